@@ -1,24 +1,40 @@
 // pixolen-bmp2ppm IN.bmp OUT.ppm: decodes a file with our reader and writes it
 // as binary PPM, so any viewer can show what the reader made of it.
-#include "platform/Paths.h"
-#include "io/BmpReader.h"
-#include "platform/Exception.h"
+#include "app/CommandLine.h"
+#include "app/ToolFiles.h"
 
 #include <cstdio>
-#include <exception>
-#include <fstream>
-#include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
 namespace {
 
+const char* const Tool = "pixolen-bmp2ppm";
+
+const char* const Usage =
+    "Usage: pixolen-bmp2ppm [OPTION]... IN.bmp OUT.ppm\n"
+    "Decode a BMP file with Pixolen's reader and write the picture as a binary PPM\n"
+    "(P6), so that any viewer shows what Pixolen makes of the file.\n"
+    "IN or OUT may be '-' for standard input or standard output.\n"
+    "\n"
+    "Options:\n"
+    "  --help      show this help and exit\n"
+    "  --version   show the version and exit\n"
+    "\n"
+    "Exit status:\n"
+    "  0  success\n"
+    "  2  bad arguments, or a file that cannot be read, decoded or written; one\n"
+    "     line 'pixolen-bmp2ppm: what: reason' on standard error says why\n"
+    "\n"
+    "Examples:\n"
+    "  pixolen-bmp2ppm picture.bmp picture.ppm\n"
+    "\n"
+    "  pixolen-bmp2ppm - - < picture.bmp | pnmtopng > picture.png\n";
+
 void WritePpm(const Raster& picture, const std::string& path)
 {
-    std::ofstream out(PathFromUtf8(path), std::ios::binary | std::ios::trunc);
-    if (!out) throw EFCreateError(FormatMessage(Messages::CannotCreateFile, path));
-    out << "P6\n" << picture.Width() << ' ' << picture.Height() << "\n255\n";
+    OutputFile out(path);
+    std::fprintf(out.Stream(), "P6\n%d %d\n255\n", picture.Width(), picture.Height());
     // PPM wants red, green, blue.
     std::vector<char> rgb(picture.SizeBytes());
     const std::uint8_t* bgr = picture.Bits();
@@ -27,27 +43,29 @@ void WritePpm(const Raster& picture, const std::string& path)
         rgb[i + 1] = char(bgr[i + 1]);
         rgb[i + 2] = char(bgr[i]);
     }
-    out.write(rgb.data(), std::streamsize(rgb.size()));
-    out.close();
-    if (!out) throw EWriteError(Messages::StreamWrite);
+    std::fwrite(rgb.data(), 1, rgb.size(), out.Stream());
+    out.Close();
+}
+
+int RunBmp2Ppm(int argc, char** argv)
+{
+    const ParsedLine line = ParseCommandLine(argc, argv, {});
+    if (line.Help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (line.Version) {
+        std::fputs(VersionText(Tool).c_str(), stdout);
+        return 0;
+    }
+    if (line.Operands.size() != 2) throw CommandError("arguments: IN.bmp and OUT.ppm are needed (see --help)");
+    WritePpm(ReadPicture(line.Operands[0]), line.Operands[1]);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: pixolen-bmp2ppm IN.bmp OUT.ppm\n";
-        return 2;
-    }
-    try {
-        WritePpm(LoadBmpFile(argv[1]), argv[2]);
-    } catch (const std::bad_alloc&) {
-        std::cerr << "out of memory\n";
-        return 2;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 2;
-    }
-    return 0;
+    return RunTool(Tool, [&] { return RunBmp2Ppm(argc, argv); });
 }

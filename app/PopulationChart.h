@@ -1,0 +1,13 @@
+#pragma once
+// A run's populations, generation by generation, as CSV lines and as an SVG
+// line chart (total and the three channels, with axes and a legend).
+#include "life/Sweep.h"
+
+#include <cstdio>
+#include <vector>
+
+void WriteStatsHeader(std::FILE* out);
+void WriteStatsLine(std::FILE* out, int generation, const Population& counts);
+
+// counts[i] belongs to generation first + i.
+void WritePopulationChart(std::FILE* out, int first, const std::vector<Population>& counts);

@@ -1,0 +1,31 @@
+#pragma once
+// The tools' files: "-" is standard input or output, and a file that cannot be
+// used is named with the system's reason ("in.bmp: No such file or directory").
+#include "raster/Raster.h"
+
+#include <cstdio>
+#include <string>
+
+// Reads and decodes a BMP file or standard input; CommandError "name: reason".
+Raster ReadPicture(const std::string& name);
+
+// Writes the whole picture as BMP to a file or standard output.
+void WritePicture(const Raster& picture, const std::string& name);
+
+// An output file opened for writing text ("-" is standard output), closed and
+// checked by Close(); CommandError "name: reason" on failure.
+class OutputFile {
+public:
+    explicit OutputFile(std::string name);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    std::FILE* Stream() const { return file_; }
+    const std::string& Name() const { return name_; }
+    void Close();
+
+private:
+    std::string name_;
+    std::FILE* file_ = nullptr;
+};

@@ -1,0 +1,119 @@
+// pixolen-life's command-line conventions and the story of a run: CSV, chart and frames.
+#include "io/BmpReader.h"
+#include "io/BmpWriter.h"
+#include "life/Generations.h"
+
+#include "tests/CommandRunner.h"
+
+#include <QImage>
+#include <QXmlStreamReader>
+
+#include <sstream>
+
+class LifeTool : public CommandTest {
+protected:
+    LifeTool() : CommandTest(PIXOLEN_LIFE_COMMAND) {}
+
+    // A glider-ish mix that changes over a few generations, in all three channels.
+    void WriteStartPicture()
+    {
+        Raster picture(24, 20);
+        for (int x = 3; x <= 5; ++x) picture.FillRect({x, 4, x + 1, 5}, RGB(0, 200, 0));
+        picture.FillRect({8, 2, 10, 4}, RGB(200, 0, 0));
+        for (auto [x, y] : {std::pair{12, 10}, {13, 11}, {11, 12}, {12, 12}, {13, 12}})
+            picture.FillRect({x, y, x + 1, y + 1}, RGB(90, 60, 250));
+        SaveBmpFile(picture, Path("in.bmp"));
+    }
+};
+
+TEST_F(LifeTool, HelpAndVersionGoToStandardOutputWithStatusZero)
+{
+    const CommandResult help = Run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: pixolen-life", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+    EXPECT_TRUE(help.err.empty());
+    const CommandResult version = Run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("pixolen-life (Pixolen) ", 0), 0u) << version.out;
+}
+
+TEST_F(LifeTool, DashIsStandardInputAndOutputAndOptionsTakeBothForms)
+{
+    WriteStartPicture();
+    const CommandResult files = Run(Path("in.bmp") + " " + Path("out.bmp") + " --generations=4 --cell=1 --thresholds=100,100,100");
+    ASSERT_EQ(files.status, 0) << files.err;
+    const CommandResult piped = Run("--generations 4 --thresholds 100,100,100 - - <" + Path("in.bmp"));
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.out, ReadWholeFile(Path("out.bmp"))) << "the same picture, and no counts line mixed in";
+    const CommandResult dashdash = Run("--generations 0 -- " + Path("in.bmp") + " " + Path("copy.bmp"));
+    EXPECT_EQ(dashdash.status, 0) << dashdash.err;
+}
+
+TEST_F(LifeTool, ErrorsAreOneLineWithTheSystemsReason)
+{
+    SaveBmpFile(Raster(8, 8), Path("in.bmp"));
+    struct Case { std::string arguments, line; };
+    const Case cases[] = {
+        {Path("missing.bmp") + " o.bmp --generations 1", "pixolen-life: " + Path("missing.bmp") + ": No such file or directory\n"},
+        {folder.string() + " o.bmp --generations 1", "pixolen-life: " + folder.string() + ": Is a directory\n"},
+        {Path("in.bmp") + " " + Path("no/dir/o.bmp") + " --generations 1", "pixolen-life: " + Path("no/dir/o.bmp") + ": No such file or directory\n"},
+        {Path("in.bmp") + " o.bmp --generations 1 --stats " + Path("no/dir/s.csv"), "pixolen-life: " + Path("no/dir/s.csv") + ": No such file or directory\n"},
+        {Path("in.bmp") + " o.bmp --generations=x", "pixolen-life: --generations: not a number: 'x'\n"},
+        {Path("in.bmp") + " o.bmp --generations 1 --cell=3", "pixolen-life: --cell: must be 1, 2, 4 or 8\n"},
+        {Path("in.bmp") + " o.bmp --generations 1 --help=x", "pixolen-life: --help: takes no value\n"},
+        {Path("in.bmp") + " - --generations 1 --stats -", "pixolen-life: standard output: only one of OUT, --stats and --plot can be '-'\n"},
+        {Path("in.bmp") + " o.bmp --generations 1 --every 2", "pixolen-life: --every: belongs to --frames\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CommandResult r = Run(c.arguments);
+        ExpectOneLineFailure(r);
+        EXPECT_EQ(r.err, c.line);
+    }
+}
+
+TEST_F(LifeTool, StatsGiveTheCountsOfEachGenerationOfTheSameRun)
+{
+    WriteStartPicture();
+    const CommandResult r = Run(Path("in.bmp") + " " + Path("out.bmp") + " --generations 6 --thresholds 100,100,100 --stats -");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ostringstream expected;
+    expected << "generation,total,red,green,blue\n";
+    for (int g = 1; g <= 6; ++g) {
+        Raster picture = LoadBmpFile(Path("in.bmp"));
+        const Population p = RunGenerations(picture, picture.Width(), picture.Height(), 1, {100, 100, 100}, g);
+        expected << g << ',' << p.Total << ',' << p.Red << ',' << p.Green << ',' << p.Blue << '\n';
+        if (g == 6) EXPECT_EQ(LoadBmpFile(Path("out.bmp")), picture) << "the same engine, the same picture";
+    }
+    EXPECT_EQ(r.out, expected.str());
+}
+
+TEST_F(LifeTool, PlotIsWellFormedSvgAndFramesArePngsOfTheRun)
+{
+    WriteStartPicture();
+    const CommandResult r = Run(Path("in.bmp") + " " + Path("out.bmp") + " --generations 5 --thresholds 100,100,100" +
+                                " --plot " + Path("run.svg") + " --frames " + Path("frames") + " --every=2");
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    QXmlStreamReader svg(QByteArray::fromStdString(ReadWholeFile(Path("run.svg"))));
+    int polylines = 0;
+    while (!svg.atEnd())
+        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"polyline") ++polylines;
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(polylines, 4) << "total and the three channels";
+
+    for (const char* name : {"frame-000000.png", "frame-000002.png", "frame-000004.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder / "frames" / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder / "frames" / "frame-000005.png"));
+
+    Raster picture = LoadBmpFile(Path("in.bmp"));
+    RunGenerations(picture, picture.Width(), picture.Height(), 1, {100, 100, 100}, 4);
+    const QImage frame(QString::fromStdString((folder / "frames" / "frame-000004.png").string()));
+    ASSERT_EQ(frame.width(), picture.Width());
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const QRgb c = frame.pixel(x, y);
+            ASSERT_EQ(RGB(qRed(c), qGreen(c), qBlue(c)), picture.Pixel(x, y)) << x << "," << y;
+        }
+}
