@@ -28,6 +28,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     font.setPixelSize(12);
     setFont(font);
     setGeometry(209, 101, 416, 513);
+    setAcceptDrops(true); // a dropped file opens as Open does
 
     ClientArea = CreateClientArea(this);
     setCentralWidget(ClientArea);

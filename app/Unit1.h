@@ -172,8 +172,11 @@ public:
     void ShowFileName();
     void FileNewExecute();
     void FileOpenExecute();
+    void OpenFileNamed(const std::string& name); // Open after its dialog
     void FileSaveExecute();
     void FileSaveAsExecute();
+    // A file dropped onto the window (io/FileDrop.cpp)
+    void FormDropFile(const std::string& name);
     // Clipboard and capture (io/ClipboardCommands.cpp)
     void ImageCopyExecute();
     void ImagePasteExecute();
@@ -192,6 +195,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Layout and command table (app/MainWindowLayout.cpp, app/CommandTable.cpp)

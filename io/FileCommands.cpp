@@ -63,8 +63,13 @@ void TForm1::FileOpenExecute()
 {
     const auto chosen = Application()->GetDialogs().OpenFile(OpenDialog1());
     if (!chosen) return;
+    OpenFileNamed(*chosen);
+}
+
+void TForm1::OpenFileNamed(const std::string& name)
+{
     // The name is shown first, so a file that fails to load is still named.
-    FileName = *chosen;
+    FileName = name;
     ShowFileName();
     const Raster file = LoadBmpFile(FileName);
     const Placement at = PlaceInArea(AreaWidth(), AreaHeight(), file.Width(), file.Height());

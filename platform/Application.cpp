@@ -1,10 +1,15 @@
 #include "platform/Application.h"
 
+#include "platform/AppIcon.h"
+#include "platform/Paths.h"
+
 #include <QCoreApplication>
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), dialogs_(std::make_unique<Dialogs>())
 {
+    setWindowIcon(ApplicationIcon(ExtractFileDir(ExeName())));
+    setDesktopFileName(DesktopId); // lets the desktop match the window to its entry
 }
 
 TApplication::~TApplication() = default;
@@ -35,9 +40,15 @@ void TApplication::ShowException(const std::exception& error)
     dialogs_->ShowMessage(Title, ErrorText(error.what()), MessageIcon::Error);
 }
 
-bool TApplication::HelpCommand(int, int)
+bool TApplication::HelpCommand(int command, int data)
 {
-    return false;
+    constexpr int HelpTab = 15, ContentsTab = -3, IndexTab = -2;
+    if (command != HelpTab || (data != ContentsTab && data != IndexTab)) return false;
+    const std::string guide = FindHelpGuide(HelpFile);
+    if (guide.empty()) return false;
+    if (!helpViewer_) helpViewer_ = std::make_unique<THelpViewer>();
+    helpViewer_->ShowGuide(guide, data == ContentsTab ? "contents" : "index");
+    return true;
 }
 
 void TApplication::SetDialogs(std::unique_ptr<Dialogs> dialogs)

@@ -2,6 +2,7 @@
 // The application object: title, help file, program path, message loop and
 // the error report that shows every error escaping a command.
 #include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
 
 #include <QApplication>
 
@@ -26,14 +27,18 @@ public:
     void ShowException(const std::exception& error);
     static std::string ErrorText(const std::string& message);
 
-    // The help engine; there is none on this platform, so every request is refused.
+    // The help engine: command 15 (show the help topics) with data -3 opens the
+    // user guide that belongs to HelpFile at its contents, -2 at its index.
+    // Anything else, or a guide that cannot be found, is refused (false).
     bool HelpCommand(int command, int data);
+    THelpViewer* HelpViewer() const { return helpViewer_.get(); } // null until first shown
 
     Dialogs& GetDialogs() { return *dialogs_; }
     void SetDialogs(std::unique_ptr<Dialogs> dialogs);
 
 private:
     std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<THelpViewer> helpViewer_;
 };
 
 // The one application object of the process.

@@ -1,7 +1,11 @@
-// Help contents and index with the fallback to the compiled help document, and Exit.
+// Help contents and index in the help window, the fallback to the compiled help
+// document where the guide cannot be found, and Exit.
 #include "tests/ui/FormFixture.h"
 
 #include <QCoreApplication>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <filesystem>
 #include <fstream>
@@ -31,9 +35,39 @@ protected:
     fs::path startDir_, programDir_, document_;
 };
 
+TEST_F(HelpTest, ContentsAndIndexOpenTheGuideInTheHelpWindow)
+{
+    form->HelpContents.Execute();
+    THelpViewer* viewer = Application()->HelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    QTextBrowser* browser = viewer->Browser();
+    EXPECT_EQ(browser->source().fragment(), "contents");
+    EXPECT_TRUE(browser->source().path().endsWith("/share/pixolen/help/guide.html")) << browser->source().path().toStdString();
+    EXPECT_NE(browser->toPlainText().indexOf("しきい値"), -1);
+    Application()->ProcessMessages();
+    const int contentsAt = browser->verticalScrollBar()->value();
+    EXPECT_LE(contentsAt, 10) << "the contents are at the top";
+
+    form->HelpIndex.Execute();
+    Application()->ProcessMessages();
+    EXPECT_EQ(Application()->HelpViewer(), viewer) << "one help window";
+    EXPECT_EQ(browser->source().fragment(), "index");
+    EXPECT_GT(browser->verticalScrollBar()->value(), contentsAt + 500) << "scrolled down to the index";
+
+    EXPECT_TRUE(dialogs->OpenedDocuments.empty()) << "served, so no fallback";
+    EXPECT_EQ(fs::current_path(), fs::temp_directory_path()) << "the current directory stays";
+    EXPECT_FALSE(Application()->HelpCommand(15, 0)) << "other requests are refused";
+    EXPECT_FALSE(Application()->HelpCommand(3, -3));
+    viewer->close();
+}
+
 // One test only touches the document beside the program: test processes may run side by side.
 TEST_F(HelpTest, ContentsFallsBackInOrderAndIndexNeverOpensTheDocument)
 {
+    // A help file in a folder without the guide beside it: every request is refused.
+    QTemporaryDir elsewhere;
+    Application()->HelpFile = elsewhere.path().toStdString() + "/Pixolen.hlp";
     struct Case { bool beside; const char* opened; };
     for (Case c : {Case{true, "Pixolen.chm"}, Case{false, "../../Pixolen.chm"}}) {
         if (c.beside) PutDocumentBesideTheProgram();

@@ -1,0 +1,25 @@
+#pragma once
+// The help window: the user guide (HTML) in a text browser, opened at its
+// contents or at its index. It stays open beside the main window, like the
+// separate help program the requests were made for.
+#include <QWidget>
+
+#include <string>
+
+class QTextBrowser;
+
+// The guide for the application's help file "<program folder>/Pixolen.hlp";
+// empty when it cannot be found.
+std::string FindHelpGuide(const std::string& helpFile);
+
+class THelpViewer : public QWidget {
+public:
+    THelpViewer();
+
+    // Shows the guide at the anchor ("contents" or "index") and raises the window.
+    void ShowGuide(const std::string& guide, const char* anchor);
+    QTextBrowser* Browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+};

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch DESTDIR, as a packager does, and checks
+# that everything is in place and that the desktop entry and metainfo validate.
+set -euo pipefail
+build=$1
+id=io.github.pixolen.Pixolen
+dest=$(mktemp -d)
+trap 'rm -rf "$dest"' EXIT
+DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
+root=$dest/usr
+for file in bin/pixolen bin/pixolen-life bin/pixolen-bmp2ppm \
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
+    share/icons/hicolor/256x256/apps/$id.png \
+    share/man/man1/pixolen-life.1 share/man/man1/pixolen-bmp2ppm.1 \
+    share/pixolen/help/guide.html share/pixolen/help/screenshot.png; do
+  [ -s "$root/$file" ] || { echo "missing from the install: $file"; exit 1; }
+done
+desktop-file-validate "$root/share/applications/$id.desktop"
+appstreamcli validate --no-net "$root/share/metainfo/$id.metainfo.xml"
+grep -q '^Exec=pixolen$' "$root/share/applications/$id.desktop"
+version=$("$root/bin/pixolen-life" --version)
+grep -q "${version##* }" "$root/share/metainfo/$id.metainfo.xml" || { echo "metainfo lacks release ${version##* }"; exit 1; }
+grep -q '^\.SH "EXIT STATUS"\|Exit status' "$root/share/man/man1/pixolen-life.1" || { echo "man page lacks the exit status"; exit 1; }
+echo "install tree complete and valid"
