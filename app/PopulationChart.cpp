@@ -17,7 +17,7 @@ void WriteStatsLine(std::FILE* out, int generation, const Population& counts)
 namespace {
 
 constexpr double ChartWidth = 800, ChartHeight = 480;
-constexpr double Left = 80, Right = 150, Top = 40, Bottom = 60; // margins round the plot area
+constexpr double Left = 90, Right = 150, Top = 40, Bottom = 60; // margins round the plot area
 
 // A step of 1, 2 or 5 times a power of ten that cuts `range` into at most about 8 parts.
 double TickStep(double range)
@@ -78,7 +78,7 @@ void WritePopulationChart(std::FILE* out, int first, const std::vector<Populatio
                  Left, Top, Left, Top + plotH, Left, Top + plotH, Left + plotW, Top + plotH);
     std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">generation</text>\n", Left + plotW / 2,
                  ChartHeight - 16);
-    std::fprintf(out, "<text x=\"20\" y=\"%.1f\" text-anchor=\"middle\" transform=\"rotate(-90 20 %.1f)\">living cells</text>\n",
+    std::fprintf(out, "<text x=\"18\" y=\"%.1f\" text-anchor=\"middle\" transform=\"rotate(-90 18 %.1f)\">living cells</text>\n",
                  Top + plotH / 2, Top + plotH / 2);
 
     const Series series[] = {{"total", "#333333", &Population::Total},

@@ -5,7 +5,11 @@ set -euo pipefail
 build=$1
 id=io.github.pixolen.Pixolen
 dest=$(mktemp -d)
-trap 'rm -rf "$dest"' EXIT
+# cmake --install rewrites the manifest that a real install's uninstall relies on.
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp "$manifest" "$dest.manifest"
+restore() { if [ -f "$dest.manifest" ]; then mv "$dest.manifest" "$manifest"; else rm -f "$manifest"; fi; rm -rf "$dest"; }
+trap restore EXIT
 DESTDIR="$dest" cmake --install "$build" --prefix /usr >/dev/null
 root=$dest/usr
 for file in bin/pixolen bin/pixolen-life bin/pixolen-bmp2ppm \
