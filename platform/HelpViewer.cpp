@@ -19,6 +19,7 @@ THelpViewer::THelpViewer() : browser_(new QTextBrowser(this))
     setObjectName("HelpViewer");
     setWindowTitle("Pixolen ヘルプ");
     resize(680, 600);
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window still ends the program
     browser_->setObjectName("HelpBrowser");
     browser_->setAccessibleName("ヘルプの本文");
     browser_->setOpenExternalLinks(true);
