@@ -124,9 +124,10 @@ Options ReadOptions(const ParsedLine& line)
 void MakeFramesFolder(const std::string& folder)
 {
     std::error_code error;
+    if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+        throw FileError(folder, ENOTDIR);
     std::filesystem::create_directory(folder, error);
     if (error) throw CommandError(folder + ": " + error.message());
-    if (!std::filesystem::is_directory(folder)) throw FileError(folder, ENOTDIR);
 }
 
 std::string FrameName(const std::string& folder, int generation)

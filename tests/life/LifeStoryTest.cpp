@@ -64,6 +64,8 @@ TEST_F(LifeTool, ErrorsAreOneLineWithTheSystemsReason)
         {Path("in.bmp") + " o.bmp --generations 1 --help=x", "pixolen-life: --help: takes no value\n"},
         {Path("in.bmp") + " - --generations 1 --stats -", "pixolen-life: standard output: only one of OUT, --stats and --plot can be '-'\n"},
         {Path("in.bmp") + " o.bmp --generations 1 --every 2", "pixolen-life: --every: belongs to --frames\n"},
+        {Path("in.bmp") + " o.bmp --generations 1 --frames " + Path("in.bmp"), "pixolen-life: " + Path("in.bmp") + ": Not a directory\n"},
+        {Path("in.bmp") + " o.bmp --generations 1 --frames " + Path("no/dir"), "pixolen-life: " + Path("no/dir") + ": No such file or directory\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
