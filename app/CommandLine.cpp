@@ -17,16 +17,16 @@ CommandError FileError(const std::string& name, int error)
 
 namespace {
 
-const OptionSpec* FindOption(std::span<const OptionSpec> options, const std::string& name)
+const OptionInfo* FindOption(std::span<const OptionInfo> options, const std::string& name)
 {
-    for (const OptionSpec& spec : options)
-        if (name == spec.Name) return &spec;
+    for (const OptionInfo& known : options)
+        if (name == known.Name) return &known;
     return nullptr;
 }
 
 } // namespace
 
-ParsedLine ParseCommandLine(int argc, char** argv, std::span<const OptionSpec> options)
+ParsedLine ParseCommandLine(int argc, char** argv, std::span<const OptionInfo> options)
 {
     ParsedLine line;
     bool optionsEnded = false;
@@ -47,9 +47,9 @@ ParsedLine ParseCommandLine(int argc, char** argv, std::span<const OptionSpec> o
             (name == "--help" ? line.Help : line.Version) = true;
             continue;
         }
-        const OptionSpec* spec = FindOption(options, name);
-        if (spec == nullptr) throw CommandError(name + ": unknown option (see --help)");
-        if (!spec->TakesValue) {
+        const OptionInfo* known = FindOption(options, name);
+        if (known == nullptr) throw CommandError(name + ": unknown option (see --help)");
+        if (!known->TakesValue) {
             if (equals != std::string::npos) throw CommandError(name + ": takes no value");
             line.Options.emplace_back(name, std::string());
         } else if (equals != std::string::npos) {

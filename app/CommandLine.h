@@ -20,7 +20,7 @@ public:
 std::string SystemReason(int error);
 CommandError FileError(const std::string& name, int error); // "name: reason"
 
-struct OptionSpec {
+struct OptionInfo {
     const char* Name; // with its dashes, "--generations"
     bool TakesValue;
 };
@@ -34,7 +34,7 @@ struct ParsedLine {
 
 // Throws CommandError for an unknown option, a missing value or a value given
 // to an option that takes none.
-ParsedLine ParseCommandLine(int argc, char** argv, std::span<const OptionSpec> options);
+ParsedLine ParseCommandLine(int argc, char** argv, std::span<const OptionInfo> options);
 
 // A plain decimal integer (sign allowed) that fits 32 bits, else CommandError "option: not a number: 'text'".
 int DecimalOption(const std::string& option, const std::string& text);

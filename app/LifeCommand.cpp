@@ -59,7 +59,7 @@ const char* const Usage =
     "\n"
     "  pixolen-life --generations 300 --frames frames --every 5 in.bmp out.bmp\n";
 
-const OptionSpec Specs[] = {
+const OptionInfo KnownOptions[] = {
     {"--generations", true}, {"--cell", true},   {"--thresholds", true}, {"--stats", true},
     {"--plot", true},        {"--frames", true}, {"--every", true},
 };
@@ -139,7 +139,7 @@ std::string FrameName(const std::string& folder, int generation)
 
 int RunLife(int argc, char** argv)
 {
-    const ParsedLine line = ParseCommandLine(argc, argv, Specs);
+    const ParsedLine line = ParseCommandLine(argc, argv, KnownOptions);
     if (line.Help) {
         std::fputs(Usage, stdout);
         return 0;
