@@ -2,7 +2,7 @@
 #include "app/Unit1.h"
 
 #include "raster/ActiveArea.h"
-#include "platform/StrConv.h"
+#include "base/StrConv.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Clear and the two random fills of the active area.
 #include "app/Unit1.h"
 
-#include "platform/StrConv.h"
+#include "base/StrConv.h"
 #include "raster/Fills.h"
 
 #include <ctime>

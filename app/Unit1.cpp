@@ -2,8 +2,8 @@
 #include "app/Unit1.h"
 
 #include "platform/Application.h"
-#include "platform/Paths.h"
-#include "platform/StrConv.h"
+#include "base/Paths.h"
+#include "base/StrConv.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

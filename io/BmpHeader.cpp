@@ -1,7 +1,7 @@
 #include "io/BmpHeader.h"
 
 #include "io/BmpFormat.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "io/BmpPixels.h"
 
 #include "io/BmpFormat.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 #include <algorithm>
 #include <bit>

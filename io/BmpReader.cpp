@@ -4,7 +4,7 @@
 #include "io/BmpHeader.h"
 #include "io/BmpPixels.h"
 #include "io/BmpSource.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 namespace {
 

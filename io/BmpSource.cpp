@@ -1,7 +1,7 @@
 #include "io/BmpSource.h"
 
-#include "platform/Paths.h"
-#include "platform/Exception.h"
+#include "base/Paths.h"
+#include "base/Exception.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "io/BmpWriter.h"
 
 #include "io/BmpFormat.h"
-#include "platform/Paths.h"
-#include "platform/Exception.h"
+#include "base/Paths.h"
+#include "base/Exception.h"
 
 #include <algorithm>
 #include <cerrno>

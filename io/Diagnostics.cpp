@@ -1,9 +1,9 @@
 // The palette row dump and the key message.
 #include "app/Unit1.h"
 #include "platform/Application.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 #include "platform/RasterText.h"
-#include "platform/StrConv.h"
+#include "base/StrConv.h"
 
 #include <algorithm>
 #include <cstdint>

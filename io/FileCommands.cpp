@@ -4,7 +4,7 @@
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
 #include "platform/Application.h"
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 namespace {
 

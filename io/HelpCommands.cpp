@@ -2,7 +2,7 @@
 #include "app/AboutBox.h"
 #include "app/Unit1.h"
 #include "platform/Application.h"
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 
 #include "life/Sweep.h"
 #include "platform/Application.h"
-#include "platform/StrConv.h"
+#include "base/StrConv.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/AppIcon.h"
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "platform/Clipboard.h"
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 #include "platform/RasterImage.h"
 
 #include <QClipboard>

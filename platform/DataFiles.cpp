@@ -1,6 +1,6 @@
 #include "platform/DataFiles.h"
 
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 std::string FindDataFile(const std::string& programFolder, const std::string& relative)
 {

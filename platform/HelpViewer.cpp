@@ -1,7 +1,7 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/DataFiles.h"
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "raster/Raster.h"
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 #include <algorithm>
 #include <cstring>

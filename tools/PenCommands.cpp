@@ -3,7 +3,7 @@
 #include "app/Unit1.h"
 
 #include "platform/Application.h"
-#include "platform/StrConv.h"
+#include "base/StrConv.h"
 #include "tools/ColorName.h"
 #include "tools/PenStamp.h"
 #include "tools/Readouts.h"

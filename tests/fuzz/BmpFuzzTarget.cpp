@@ -2,7 +2,7 @@
 // our exceptions; a picture must survive a write and a read unchanged.
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Replays the fuzzer's seed files and any crash files kept beside them.
 #include "io/BmpReader.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 #include "tests/fuzz/BmpTestSupport.h"
 
 namespace {

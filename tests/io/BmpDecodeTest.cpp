@@ -1,5 +1,5 @@
 #include "io/BmpReader.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 #include "tests/fuzz/BmpTestSupport.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
-#include "platform/Paths.h"
-#include "platform/Exception.h"
+#include "base/Paths.h"
+#include "base/Exception.h"
 #include "tests/fuzz/BmpTestSupport.h"
 
 #include <csignal>

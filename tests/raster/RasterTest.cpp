@@ -1,4 +1,4 @@
-#include "platform/Exception.h"
+#include "base/Exception.h"
 #include "raster/ActiveArea.h"
 #include "raster/Fills.h"
 #include "raster/Raster.h"

@@ -2,7 +2,7 @@
 #include "tests/ui/FormFixture.h"
 
 #include "platform/RasterText.h"
-#include "platform/StrConv.h"
+#include "base/StrConv.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The window as start-up leaves it, and the size, cell-size and zoom commands.
 #include "tests/ui/FormFixture.h"
 
-#include "platform/Paths.h"
+#include "base/Paths.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // pixolen-life: runs the colour Life on a whole BMP picture without a window,
 // and can tell the run's story: populations as CSV and as a chart, frames as PNG.
-#include "app/CommandLine.h"
-#include "app/PngFile.h"
-#include "app/PopulationChart.h"
-#include "app/ProgressLine.h"
-#include "app/ToolFiles.h"
+#include "cli/CommandLine.h"
+#include "cli/PngFile.h"
+#include "cli/PopulationChart.h"
+#include "cli/ProgressLine.h"
+#include "cli/ToolFiles.h"
 #include "life/Sweep.h"
 
 #include <cerrno>

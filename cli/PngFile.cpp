@@ -1,6 +1,6 @@
-#include "app/PngFile.h"
+#include "cli/PngFile.h"
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "platform/StrConv.h"
+#include "base/StrConv.h"
 
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/PopulationChart.h"
+#include "cli/PopulationChart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,5 @@
-#include "platform/Application.h"
-#include "platform/Exception.h"
-#include "platform/StrConv.h"
+#include "base/Exception.h"
+#include "base/StrConv.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +44,4 @@ TEST(StrConv, FormatsReadoutsRightAligned)
     EXPECT_EQ(FormatInt("世代:%6d ", 10), "世代:    10 ");
     EXPECT_EQ(FormatInt("生存:%6d ", 1234567), "生存:1234567 ");
     EXPECT_EQ(IntToStr(-12), "-12");
-}
-
-TEST(ErrorReport, AppendsAFullStopAfterCharactersThatSortAfterIt)
-{
-    EXPECT_EQ(TApplication::ErrorText("ビットマップイメージが不正です"), "ビットマップイメージが不正です.");
-    EXPECT_EQ(TApplication::ErrorText("'' は整数ではありません"), "'' は整数ではありません.");
-    EXPECT_EQ(TApplication::ErrorText("done."), "done.");
-    EXPECT_EQ(TApplication::ErrorText("error -"), "error -");
-    EXPECT_EQ(TApplication::ErrorText("x"), "x.");
-    EXPECT_EQ(TApplication::ErrorText(""), "");
 }

@@ -1,7 +1,7 @@
 // pixolen-bmp2ppm IN.bmp OUT.ppm: decodes a file with our reader and writes it
 // as binary PPM, so any viewer can show what the reader made of it.
-#include "app/CommandLine.h"
-#include "app/ToolFiles.h"
+#include "cli/CommandLine.h"
+#include "cli/ToolFiles.h"
 
 #include <cstdio>
 #include <string>

@@ -1,9 +1,9 @@
-#include "app/ToolFiles.h"
+#include "cli/ToolFiles.h"
 
-#include "app/CommandLine.h"
+#include "cli/CommandLine.h"
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
-#include "platform/Exception.h"
+#include "base/Exception.h"
 
 #include <cerrno>
 #include <cstdint>
