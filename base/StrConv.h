@@ -11,5 +11,5 @@ int StrToIntDef(std::string_view text, int fallback);
 int StrToInt(std::string_view text); // throws EConvertError
 std::string IntToStr(int value);
 
-// printf-style with one integer, e.g. Format("世代:%6d ", 0).
+// printf-style with one integer, e.g. FormatInt("世代:%6d ", 0) gives "世代:     0 ".
 std::string FormatInt(const char* format, int value);
