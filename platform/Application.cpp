@@ -1,10 +1,35 @@
 #include "platform/Application.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// The program keeps no settings between runs, and neither do Qt's own parts
+// (the colour dialog's custom colours, the file dialog's history and last
+// folder): every QSettings of the process reads nothing and writes nothing.
+bool ReadNoSettings(QIODevice&, QSettings::SettingsMap&) { return true; }
+bool WriteNoSettings(QIODevice&, const QSettings::SettingsMap&) { return false; }
+
+void KeepNoSettings()
+{
+    QSettings::setDefaultFormat(QSettings::registerFormat("pixolen-none", ReadNoSettings, WriteNoSettings));
+}
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), dialogs_(std::make_unique<Dialogs>())
 {
+    KeepNoSettings();
+    // Qt's own dialogs and buttons speak the program's language.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 TApplication::~TApplication() = default;

@@ -116,6 +116,12 @@ const char* const InvalidChoice = "\n選択が不正です! さようなら...";
 
 class AreaTest : public FormTest {
 protected:
+    // A click of the left button on row `row` of the list.
+    static void Click(QListWidget* list, int row)
+    {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
     void ChooseCellSize(const char* text) { form->ComboBox1->setEditText(text); }
     void SetFields(const char* w, const char* h)
     {
@@ -126,7 +132,12 @@ protected:
 
 TEST_F(AreaTest, PresetClickFillsTheFieldsAndDoubleClickResizes)
 {
-    form->ListBox1->setCurrentRow(3);
+    form->ListBox1->setFocus();
+    QTest::keyClick(form->ListBox1, Qt::Key_Down, {}); // from "0 QVGA" to "1 VGA"
+    EXPECT_EQ(form->Edit6->text(), "640");
+    QTest::keyClick(form->ListBox1, Qt::Key_End, {});
+    EXPECT_EQ(form->Edit6->text(), "1600");
+    Click(form->ListBox1, 3);
     EXPECT_EQ(form->Edit6->text(), "1024");
     EXPECT_EQ(form->Edit7->text(), "768");
     EXPECT_EQ(form->AreaWidth(), 320);
@@ -143,7 +154,8 @@ TEST_F(AreaTest, PresetClickFillsTheFieldsAndDoubleClickResizes)
 TEST_F(AreaTest, NoSelectionWritesTheMessageAndChangesNothing)
 {
     StdoutCapture out;
-    form->ListBox1->setCurrentRow(-1); // selecting nothing runs the click handler
+    form->ListBox1->setCurrentRow(-1);
+    form->ListBox1Click();
     EXPECT_EQ(out.Text(), InvalidChoice);
     EXPECT_EQ(form->Edit6->text(), "320");
 }
@@ -160,7 +172,7 @@ TEST_F(AreaTest, CellSizeChoiceRefillsTheListOnly)
     EXPECT_EQ(form->AreaWidth(), 320);
     // An index means the same size in every list.
     ChooseCellSize("4");
-    form->ListBox1->setCurrentRow(2);
+    Click(form->ListBox1, 2);
     EXPECT_EQ(form->Edit6->text(), "800");
     // The resize uses the cell size in force, not the drop-down's.
     form->ImageResize.Execute();
