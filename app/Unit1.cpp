@@ -117,15 +117,14 @@ void TForm1::showEvent(QShowEvent* event)
 
 namespace {
 
-// The character a key types: its text, or for Ctrl with a letter the control
-// character it stands for, which some platforms leave out of the text.
+// The character a key types: its text, but for Ctrl with a letter the control
+// character it stands for, which not every platform puts into the text.
 QString TypedCharacter(const QKeyEvent* event)
 {
-    const QString text = event->text();
-    if (!text.isEmpty()) return text;
-    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
         return QString(QChar(char16_t(event->key() - Qt::Key_A + 1)));
-    return {};
+    return event->text();
 }
 
 } // namespace

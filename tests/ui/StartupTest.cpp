@@ -79,6 +79,32 @@ TEST_F(StartupTest, NumberBoxesTakeDigitsOnly)
     EXPECT_EQ(form->Edit3->text(), "123");
 }
 
+// Pasted text goes in as it is; only typing is filtered.
+TEST_F(StartupTest, NumberBoxesTakePastedTextAsItIs)
+{
+    const struct {
+        QLineEdit* box;
+        const char* pasted;
+        const char* result;
+    } cases[] = {
+        {form->Edit2, "-3", "-3"}, {form->Edit2, "1e5 x", "1e5 x"}, {form->Edit3, "12.5", "12."}, {form->Edit5, "-", "-"},
+    };
+    for (const auto& c : cases) {
+        c.box->clear();
+        c.box->setFocus();
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.box->text(), c.result) << c.box->objectName().toStdString();
+        QTest::keyClicks(c.box, "a-");
+        EXPECT_EQ(c.box->text(), c.result) << c.box->objectName().toStdString();
+    }
+    // A pasted non-integer threshold reaches the conversion error of the run.
+    form->Edit2->setText("5");
+    form->LifeStart.Execute();
+    ASSERT_EQ(dialogs->Messages.size(), 1u);
+    EXPECT_EQ(dialogs->Messages[0].Text, "'12.' は整数ではありません.");
+}
+
 TEST_F(StartupTest, ThreeTogglesNeverShowTwoDown)
 {
     EXPECT_TRUE(form->SpeedButton2->isChecked());
