@@ -10,13 +10,13 @@ namespace {
 
 // The program keeps no settings between runs, and neither do Qt's own parts
 // (the colour dialog's custom colours, the file dialog's history and last
-// folder): every QSettings of the process reads nothing and writes nothing.
-bool ReadNoSettings(QIODevice&, QSettings::SettingsMap&) { return true; }
-bool WriteNoSettings(QIODevice&, const QSettings::SettingsMap&) { return false; }
-
+// folder, both stored by Qt in the user's configuration). The user scope of
+// every QSettings in the process points at a path that holds no file and
+// where none can be made, so they read nothing and write nothing.
 void KeepNoSettings()
 {
-    QSettings::setDefaultFormat(QSettings::registerFormat("pixolen-none", ReadNoSettings, WriteNoSettings));
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, "/dev/null");
 }
 
 } // namespace
