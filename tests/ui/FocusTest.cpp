@@ -104,12 +104,13 @@ TEST_F(FocusTest, FocusIntoThePresetListKeepsTypedSizes)
         EXPECT_EQ(form->Edit6->text(), "123") << reason;
         EXPECT_EQ(form->Edit7->text(), "45") << reason;
     }
-    // Tab from the drop-down's neighbours into the list, then a key that moves the selection.
+    // Shift+Tab from the size fields into the list, then a key that moves the selection.
     form->Edit7->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(form->Edit7, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(form->Edit6, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(form->ListBox1->hasFocus());
     EXPECT_EQ(form->Edit6->text(), "123");
-    form->ListBox1->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(form->ListBox1->selectedItems().isEmpty());
     QTest::keyClick(form->ListBox1, Qt::Key_Down);
     EXPECT_NE(form->Edit6->text(), "123");
     EXPECT_EQ(form->ListBox1->selectedItems().size(), 1);
