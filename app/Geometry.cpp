@@ -2,28 +2,38 @@
 // dropped back onto the band container takes the container's width.
 #include "app/Unit1.h"
 
+#include "platform/WindowFrame.h"
+
 #include <QLayout>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QToolBar>
 
 #include <algorithm>
 
-// Margins and fitting use the same measure, the window's own width() and
-// height(), so the frame drops out of the sums.
+// Margins and fitting use the same measure, the window's outer size with
+// frame and caption.
 void TForm1::TakeMargins()
 {
+    const QSize outer = OuterSize(this);
     MarginTop = ScrollBox1->y();
     MarginLeft = ScrollBox1->x();
-    MarginRight = width() - ScrollBox1->width() - ScrollBox1->x();
-    MarginBottom = height() - ScrollBox1->height() - ScrollBox1->y();
+    MarginRight = outer.width() - ScrollBox1->width() - ScrollBox1->x();
+    MarginBottom = outer.height() - ScrollBox1->height() - ScrollBox1->y();
+    // The smallest window keeps the notebook and the toolbars whole and the
+    // drawing area at zero size or more.
+    const int notebookRight = PageControl1->geometry().right() + 1 + MarginLeft;
+    setMinimumSize(std::max({notebookRight, CoolBar1->sizeHint().width(), MarginLeft + MarginRight}),
+                   MarginTop + MarginBottom);
 }
 
-// A window smaller than the margins allow gives an empty drawing area, never
-// a negative size.
+// A window smaller than the margins allow (its frame makes that possible)
+// gives an empty drawing area, never a negative size.
 void TForm1::FitScrollBox()
 {
-    ScrollBox1->resize(std::max(0, width() - MarginLeft - MarginRight),
-                       std::max(0, height() - MarginTop - MarginBottom));
+    const QSize outer = OuterSize(this);
+    ScrollBox1->resize(std::max(0, outer.width() - MarginLeft - MarginRight),
+                       std::max(0, outer.height() - MarginTop - MarginBottom));
 }
 
 void TForm1::FormResize()

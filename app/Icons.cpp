@@ -1,8 +1,12 @@
 #include "app/Icons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -128,14 +132,8 @@ void DrawCells(QPainter& p, bool colours)
     }
 }
 
-} // namespace
-
-QIcon ImageList1(int index)
+void Draw(QPainter& p, int index)
 {
-    if (index < 0 || index >= IconCount) return {};
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing, index == IconCut || index == IconHelp);
     switch (index) {
     case IconNew: DrawPage(p); break;
@@ -152,6 +150,46 @@ QIcon ImageList1(int index)
     case IconRandom: DrawCells(p, false); break;
     case IconColorRandom: DrawCells(p, true); break;
     }
-    p.end();
-    return QIcon(pixmap);
+}
+
+// Draws the picture anew at whatever size is asked for, so a screen with a
+// pixel ratio of 2 gets 32 by 32 sharp pixels rather than a blurred upscale.
+class DrawnIcon : public QIconEngine {
+public:
+    explicit DrawnIcon(int index) : index_(index) {}
+
+    QIconEngine* clone() const override { return new DrawnIcon(index_); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.scale(size.width() / 16.0, size.height() / 16.0);
+        Draw(p, index_);
+        p.end();
+        if (mode == QIcon::Normal || QApplication::style() == nullptr) return pixmap;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+private:
+    int index_;
+};
+
+} // namespace
+
+QIcon ImageList1(int index)
+{
+    if (index < 0 || index >= IconCount) return {};
+    return QIcon(new DrawnIcon(index));
 }

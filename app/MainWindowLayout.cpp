@@ -2,6 +2,9 @@
 #include "app/Unit1.h"
 
 #include "platform/Application.h"
+#include "platform/ListBox.h"
+#include "platform/SpeedButton.h"
+#include "platform/SwatchFrame.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabWidget>
@@ -87,6 +89,9 @@ QLabel* MakeVerticalLabel(const char* name, QWidget* parent, QRect geometry, con
     return label;
 }
 
+// The height a page of the notebook has inside its frame, below the tabs.
+constexpr int PageHeight = 82;
+
 } // namespace
 
 void TForm1::CreatePages()
@@ -111,7 +116,7 @@ void TForm1::CreatePages()
 
 void TForm1::CreateColourPage()
 {
-    GroupBox5 = Make<QGroupBox>("GroupBox5", TabSheet1, QRect(2, 0, 337, 84));
+    GroupBox5 = Make<QGroupBox>("GroupBox5", TabSheet1, QRect(2, 0, 337, PageHeight));
     pallete = MakePicture("pallete", GroupBox5, QRect(6, 6, 256, 32), "ここをクリックするペン色を変更できます",
                           "カラーパレット");
     Label9 = MakeLabel("Label9", GroupBox5, {6, 52}, "ﾍﾟﾝ 色");
@@ -122,15 +127,16 @@ void TForm1::CreateColourPage()
     UpDown1->setGeometry(104, 48, 15, 21);
     Label10 = MakeLabel("Label10", GroupBox5, {128, 52}, "背景色");
     backimage = MakePicture("backimage", GroupBox5, QRect(168, 46, 25, 25), "ﾀﾞﾌﾞﾙｸﾘｯｸで背景色をｶﾗｰﾀﾞｲｱﾛｸﾞで設定", "背景色");
+    new TSwatchFrame(penimage);
+    new TSwatchFrame(backimage);
 
     BackgroundGroup = new QButtonGroup(this);
     BackgroundGroup->setExclusive(true);
     auto toggle = [this](const char* name, QRect geometry, const char* caption, const char* hint) {
-        auto* b = Make<QToolButton>(name, GroupBox5, geometry);
+        auto* b = Make<TSpeedButton>(name, GroupBox5, geometry);
         b->setText(caption);
         b->setToolTip(hint);
         b->setAccessibleName(hint);
-        b->setCheckable(true);
         BackgroundGroup->addButton(b);
         return b;
     };
@@ -142,39 +148,46 @@ void TForm1::CreateColourPage()
 
 void TForm1::CreatePicturePage()
 {
-    GroupBox4 = Make<QGroupBox>("GroupBox4", TabSheet2, QRect(2, 0, 220, 86), QString("描画する範囲"));
-    ListBox1 = Make<QListWidget>("ListBox1", GroupBox4, QRect(8, 16, 204, 42));
-    ListBox1->setToolTip("ダブルクリックすると変更します");
-    ListBox1->setAccessibleName("描画範囲のプリセット");
-    ListBox1->setFont(FontOf({"ＭＳ ゴシック", "MS Gothic", "Noto Sans Mono CJK JP", "monospace"}, 12));
-    Edit6 = MakeEdit("Edit6", GroupBox4, QRect(8, 61, 44, 20), "320", "描画範囲の幅");
-    Label5 = MakeLabel("Label5", GroupBox4, {56, 64}, "x");
-    Edit7 = MakeEdit("Edit7", GroupBox4, QRect(66, 61, 44, 20), "240", "描画範囲の高さ");
-    Button2 = Make<QPushButton>("Button2", GroupBox4, QRect(130, 60, 75, 23), ImageResize.Caption);
+    // The list with the size fields and the resize button beside it, so the
+    // list shows three rows and everything stays whole within the page.
+    GroupBox4 = Make<QGroupBox>("GroupBox4", TabSheet2, QRect(2, 0, 243, PageHeight), QString("描画する範囲"));
+    auto* list = Make<TListBox>("ListBox1", GroupBox4, QRect());
+    list->setToolTip("ダブルクリックすると変更します");
+    list->setAccessibleName("描画範囲のプリセット");
+    list->setFont(FontOf({"ＭＳ ゴシック", "MS Gothic", "Noto Sans Mono CJK JP", "monospace"}, 12));
+    const int rowHeight = list->fontMetrics().height() + 1;
+    list->setGeometry(6, 22, 138, 3 * rowHeight + 2 * list->frameWidth());
+    list->OnClick = [this] { ListBox1Click(); };
+    list->OnDblClick = [this] { ListBox1DblClick(); };
+    ListBox1 = list;
+    Edit6 = MakeEdit("Edit6", GroupBox4, QRect(150, 22, 38, 21), "320", "描画範囲の幅");
+    Label5 = MakeLabel("Label5", GroupBox4, {191, 24}, "x");
+    Edit7 = MakeEdit("Edit7", GroupBox4, QRect(200, 22, 38, 21), "240", "描画範囲の高さ");
+    Button2 = Make<QPushButton>("Button2", GroupBox4, QRect(150, 50, 88, 26), ImageResize.Caption);
     Button2->setToolTip(ImageResize.Hint);
 
-    GroupBox7 = Make<QGroupBox>("GroupBox7", TabSheet2, QRect(226, 0, 113, 86), QString("画素サイズ"));
-    ComboBox1 = Make<QComboBox>("ComboBox1", GroupBox7, QRect(8, 20, 56, 22));
+    GroupBox7 = Make<QGroupBox>("GroupBox7", TabSheet2, QRect(249, 0, 90, PageHeight), QString("画素サイズ"));
+    ComboBox1 = Make<QComboBox>("ComboBox1", GroupBox7, QRect(8, 22, 50, 24));
     ComboBox1->setEditable(true);
     ComboBox1->addItems({"1", "2", "4", "8"});
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setCurrentIndex(0);
     ComboBox1->setAccessibleName("画素サイズ");
-    Label4 = MakeLabel("Label4", GroupBox7, {70, 24}, "倍");
-    Button8 = Make<QPushButton>("Button8", GroupBox7, QRect(8, 54, 75, 23), ImageZoom.Caption);
+    Label4 = MakeLabel("Label4", GroupBox7, {62, 26}, "倍");
+    Button8 = Make<QPushButton>("Button8", GroupBox7, QRect(8, 50, 74, 26), ImageZoom.Caption);
     Button8->setToolTip(ImageZoom.Hint);
 }
 
 void TForm1::CreateLifePage()
 {
-    GroupBox1 = Make<QGroupBox>("GroupBox1", TabSheet3, QRect(2, 0, 337, 86));
+    GroupBox1 = Make<QGroupBox>("GroupBox1", TabSheet3, QRect(2, 0, 337, PageHeight));
     Label11 = MakeLabel("Label11", GroupBox1, {8, 6}, "自動停止");
     Label7 = MakeLabel("Label7", GroupBox1, {8, 30}, "+");
     Edit2 = MakeEdit("Edit2", GroupBox1, QRect(20, 27, 60, 20), "100000", "自動停止する世代数");
     Label1 = MakeLabel("Label1", GroupBox1, {20, 52}, "世代");
-    Label3 = MakeVerticalLabel("Label3", GroupBox1, QRect(100, 4, 14, 78), {"し", "き", "い", "値"}, 16);
+    Label3 = MakeVerticalLabel("Label3", GroupBox1, QRect(100, 4, 14, 76), {"し", "き", "い", "値"}, 16);
     // Beside the three sliders, one letter level with each.
-    Label6 = MakeVerticalLabel("Label6", GroupBox1, QRect(118, 0, 14, 84), {"R", "G", "B"}, 26);
+    Label6 = MakeVerticalLabel("Label6", GroupBox1, QRect(118, 0, 14, 80), {"R", "G", "B"}, 26);
     const char* channelNames[3] = {"赤のしきい値", "緑のしきい値", "青のしきい値"};
     QSlider** sliders[3] = {&TrackBar1, &TrackBar2, &TrackBar3};
     QLineEdit** boxes[3] = {&Edit3, &Edit4, &Edit5};
@@ -184,7 +197,7 @@ void TForm1::CreateLifePage()
         QSlider* slider = Make<QSlider>(sliderNames[i], GroupBox1, QRect(134, 4 + 26 * i, 150, 22), Qt::Horizontal);
         slider->setRange(0, 255);
         slider->setValue(0);
-        slider->setFocusPolicy(Qt::NoFocus); // not a tab stop
+        slider->setFocusPolicy(Qt::ClickFocus); // no tab stop, but a click lets its arrow keys work
         slider->setAccessibleName(channelNames[i]);
         *sliders[i] = slider;
         QLineEdit* box = MakeEdit(boxNames[i], GroupBox1, QRect(290, 5 + 26 * i, 36, 20), "128", channelNames[i]);
@@ -233,10 +246,6 @@ void TForm1::ConnectEvents()
     client->OnResize = [this] { LayOutClientArea(); };
 
     auto handler = [this](void (TForm1::*h)()) { return [this, h] { Dispatch([&] { (this->*h)(); }); }; };
-    // A click on the selected item fills the fields again, like any other click.
-    connect(ListBox1, &QListWidget::currentRowChanged, this, handler(&TForm1::ListBox1Click));
-    connect(ListBox1, &QListWidget::itemClicked, this, handler(&TForm1::ListBox1Click));
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, handler(&TForm1::ListBox1DblClick));
     connect(ComboBox1, &QComboBox::currentTextChanged, this, handler(&TForm1::ComboBox1Change));
     connect(Button2, &QPushButton::clicked, this, [this] { ImageResize.Execute(); });
     connect(Button8, &QPushButton::clicked, this, [this] { ImageZoom.Execute(); });

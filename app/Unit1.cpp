@@ -4,6 +4,8 @@
 #include "platform/Application.h"
 #include "base/Paths.h"
 #include "base/StrConv.h"
+#include "platform/DigitsOnly.h"
+#include "platform/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QComboBox>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 
 
@@ -27,7 +28,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     font.setFamilies({"ＭＳ Ｐゴシック", "MS PGothic", "Noto Sans CJK JP"});
     font.setPixelSize(12);
     setFont(font);
-    setGeometry(209, 101, 416, 513);
+    PlaceByOuterGeometry(this, QRect(209, 101, 416, 513)); // frame and caption included
     setAcceptDrops(true); // a dropped file opens as Open does
 
     ClientArea = CreateClientArea(this);
@@ -62,9 +63,8 @@ void TForm1::FormCreate()
     Application()->HelpFile = ExtractFilePath(Application()->ExeName()) + "Pixolen.hlp";
     FileName = DefaultFileName;
     ShowFileName();
-    // The limit and threshold boxes take digits only, as typed.
-    for (QLineEdit* box : {Edit2, Edit3, Edit4, Edit5})
-        box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), box));
+    // The limit and threshold boxes take digits only, as typed; pasted text goes in as it is.
+    for (QLineEdit* box : {Edit2, Edit3, Edit4, Edit5}) AcceptTypedDigitsOnly(box);
     Generation = 0;
     TakeMargins();
     FitScrollBox();
@@ -116,14 +116,29 @@ void TForm1::showEvent(QShowEvent* event)
     });
 }
 
+namespace {
+
+// The character a key types: its text, but for Ctrl with a letter the control
+// character it stands for, which not every platform puts into the text.
+QString TypedCharacter(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::ControlModifier && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z)
+        return QString(QChar(char16_t(event->key() - Qt::Key_A + 1)));
+    return event->text();
+}
+
+} // namespace
+
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
     // Only characters typed while the window itself has the focus; keys that a
     // focused control left unused come here too and are not ours. The window's
-    // own focus child counts whether or not the window is active.
+    // own focus child counts whether or not the window is active. Enter,
+    // Backspace, Esc and Ctrl with a letter type characters too.
     const QWidget* focus = focusWidget();
-    if (!event->text().isEmpty() && event->text()[0].isPrint() && (focus == nullptr || focus == this)) {
-        const QString key = event->text();
+    const QString key = TypedCharacter(event);
+    if (!key.isEmpty() && (focus == nullptr || focus == this)) {
         Dispatch([&] { FormKeyPress(key); });
         return;
     }

@@ -212,5 +212,6 @@ private:
     void LayOutClientArea();
 
     bool running_ = false;
+    bool startAfterRun_ = false; // a Start that came in the pause where Break ended the run
     bool shownOnce_ = false;
 };

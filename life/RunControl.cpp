@@ -11,7 +11,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -57,7 +60,12 @@ void TForm1::ApplyRunLock(bool locked)
 
 void TForm1::LifeStartExecute()
 {
-    if (running_) return; // a Start that slips into the pause of a run starts no second run
+    if (running_) {
+        // No second run inside this one; but a Start let through after a
+        // Break in the same pause comes back once this run has ended.
+        if (StopRequest && Start1->isEnabled()) startAfterRun_ = true;
+        return;
+    }
     // Read before locking, so a box that holds no integer leaves nothing locked.
     const Thresholds thresholds{StrToInt(TextOf(Edit3)), StrToInt(TextOf(Edit4)), StrToInt(TextOf(Edit5))};
     StopRequest = false; // a Break after the last run must not cut this one short
@@ -97,6 +105,10 @@ void TForm1::LifeStartExecute()
     }
     running_ = false;
     if (ToolButton11->isEnabled()) ApplyRunLock(false); // an end by the limit releases the lock as Break does
+    if (std::exchange(startAfterRun_, false))
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) LifeStart.Execute();
+        });
 }
 
 void TForm1::LifeBreakExecute()

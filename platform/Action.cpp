@@ -31,6 +31,7 @@ QToolButton* AddToolButton(QToolBar* bar, const char* name, const TAction& actio
     button->setToolTip(action.Hint);
     button->setAccessibleName(action.Hint);
     button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus); // toolbar buttons are no tab stops
     bar->addWidget(button);
     QObject::connect(button, &QToolButton::clicked, bar, [&action] { action.Execute(); });
     return button;

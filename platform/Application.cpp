@@ -4,12 +4,37 @@
 #include "base/Paths.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+// The program keeps no settings between runs, and neither do Qt's own parts
+// (the colour dialog's custom colours, the file dialog's history and last
+// folder, both stored by Qt in the user's configuration). The user scope of
+// every QSettings in the process points at a path that holds no file and
+// where none can be made, so they read nothing and write nothing.
+void KeepNoSettings()
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, "/dev/null");
+}
+
+} // namespace
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), dialogs_(std::make_unique<Dialogs>())
 {
     setWindowIcon(ApplicationIcon(ExtractFileDir(ExeName())));
     setDesktopFileName(DesktopId); // lets the desktop match the window to its entry
+    KeepNoSettings();
+    // Qt's own dialogs and buttons speak the program's language.
+    auto* translator = new QTranslator(this);
+    if (translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
 }
 
 TApplication::~TApplication() = default;

@@ -11,6 +11,13 @@ TCoolBar::TCoolBar(QWidget* parent) : QMainWindow(parent)
     show(); // becomes visible with its parent
 }
 
+// No menu to hide a band: hiding the one with Break during a run would leave
+// no way to stop it but the menu.
+QMenu* TCoolBar::createPopupMenu()
+{
+    return nullptr;
+}
+
 bool TCoolBar::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);

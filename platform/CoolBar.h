@@ -12,6 +12,8 @@ public:
 
     std::function<void()> OnBandsChanged;
 
+    QMenu* createPopupMenu() override;
+
 protected:
     bool event(QEvent* event) override;
 };

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStringList>
 #include <QUrl>
 
@@ -26,6 +27,8 @@ QString QtFilter(const std::string& filter)
 QFileDialog* MakeFileDialog(const FileDialogSettings& settings)
 {
     auto* dialog = new QFileDialog(QApplication::activeWindow(), Q(settings.Title), Q(settings.InitialDir));
+    // Qt's own dialog: the desktop's would record the file in its recent list.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilter(QtFilter(settings.Filter));
     if (!settings.DefaultExt.empty()) dialog->setDefaultSuffix(Q(settings.DefaultExt));
     if (!settings.FileName.empty()) dialog->selectFile(Q(settings.FileName));
@@ -41,12 +44,24 @@ std::optional<std::string> RunFileDialog(QFileDialog* dialog)
     return chosen;
 }
 
+// Like the about box, centred on the screen rather than over the window.
+void CentreOnScreen(QWidget* dialog)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    dialog->adjustSize();
+    const QSize frame = dialog->frameGeometry().size(); // move() places the frame
+    dialog->move(screen->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
 } // namespace
 
 std::optional<TColor> Dialogs::ChooseColor(TColor initial)
 {
-    const QColor start(RedOf(initial), GreenOf(initial), BlueOf(initial));
-    const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
+    QColorDialog dialog(QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)), QApplication::activeWindow());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;
     return RGB(chosen.red(), chosen.green(), chosen.blue());
 }
@@ -75,6 +90,7 @@ std::string Dialogs::InputBox(const std::string& caption, const std::string& pro
     dialog.setTextValue(Q(initial));
     dialog.setOkButtonText("OK");
     dialog.setCancelButtonText("キャンセル");
+    CentreOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted) return initial;
     return dialog.textValue().left(255).toStdString();
 }

@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 MouseButton ButtonOf(const QMouseEvent* event)
@@ -22,6 +24,23 @@ MouseButton ButtonOf(const QMouseEvent* event)
 ShiftState ShiftOf(const QMouseEvent* event)
 {
     return {bool(event->buttons() & Qt::LeftButton)};
+}
+
+// The pixel under the pointer: positions come in fractions at scales above 1
+// and left of or above the control, so they are floored, never rounded.
+QPoint PixelOf(const QMouseEvent* event)
+{
+    const QPointF p = event->position();
+    return {int(std::floor(p.x())), int(std::floor(p.y()))};
+}
+
+// Qt holds the pointer for the control on a press of any button; only a
+// press of the left button does here, so with another button held the
+// events from outside the control are not ours.
+bool OutsideWithoutLeftButton(const QWidget* control, const QMouseEvent* event, QPoint at)
+{
+    return !control->rect().contains(at) && !(event->buttons() & Qt::LeftButton) &&
+           event->button() != Qt::LeftButton;
 }
 
 } // namespace
@@ -57,25 +76,28 @@ void TImage::paintEvent(QPaintEvent* event)
 
 void TImage::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PixelOf(event);
     if (OnMouseDown) Dispatch([&] { OnMouseDown(ButtonOf(event), ShiftOf(event), p.x(), p.y()); });
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PixelOf(event);
+    if (OutsideWithoutLeftButton(this, event, p)) return;
     if (OnMouseMove) Dispatch([&] { OnMouseMove(ShiftOf(event), p.x(), p.y()); });
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = PixelOf(event);
+    if (OutsideWithoutLeftButton(this, event, p)) return;
     if (OnMouseUp) Dispatch([&] { OnMouseUp(ButtonOf(event), ShiftOf(event), p.x(), p.y()); });
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (OnDblClick) {
+    // Only the left button double-clicks; another button's second press is a press.
+    if (OnDblClick && event->button() == Qt::LeftButton) {
         Dispatch([&] { OnDblClick(); });
         return;
     }

@@ -1,13 +1,15 @@
 #include "platform/StatusBar.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
+
+namespace {
+constexpr int PanelGap = 2;
+constexpr int BarHeight = 19;
+} // namespace
 
 TStatusBar::TStatusBar(const std::vector<int>& panelWidths, QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 1, 0, 1);
-    layout->setSpacing(2);
     for (std::size_t i = 0; i < panelWidths.size(); ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QString("Panel%1").arg(i));
@@ -15,11 +17,27 @@ TStatusBar::TStatusBar(const std::vector<int>& panelWidths, QWidget* parent) : Q
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         panel->setTextFormat(Qt::PlainText);
-        layout->addWidget(panel);
         panels_.push_back(panel);
     }
-    layout->addStretch(1);
-    setFixedHeight(19);
+    setFixedHeight(BarHeight);
+    PlacePanels();
+}
+
+// Panels keep their widths side by side from the left; in a narrow bar the
+// last ones are cut off at its right edge instead of sliding over each other.
+void TStatusBar::PlacePanels()
+{
+    int x = 0;
+    for (QLabel* panel : panels_) {
+        panel->setGeometry(x, 1, panel->width(), height() - 2);
+        x += panel->width() + PanelGap;
+    }
+}
+
+void TStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlacePanels();
 }
 
 std::string TStatusBar::PanelText(int panel) const

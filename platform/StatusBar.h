@@ -17,6 +17,11 @@ public:
     std::string Hint() const;
     void SetHint(const std::string& hint);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void PlacePanels();
+
     std::vector<QLabel*> panels_;
 };

@@ -36,6 +36,14 @@ void TUpDown::SetPosition(int position)
     buddy_->setText(QString::number(position_));
 }
 
+int TUpDown::PositionFromBuddy()
+{
+    bool isNumber = false;
+    const int typed = buddy_->text().trimmed().toInt(&isNumber);
+    if (isNumber) position_ = std::clamp(typed, min_, max_);
+    return position_;
+}
+
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)
 {
     // The arrow keys in the field step like the buttons.

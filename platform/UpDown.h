@@ -1,6 +1,8 @@
 #pragma once
-// Up-down buttons bound to a text field: a step writes the new position into
-// the field as decimal text, never outside Min..Max; typed text is not limited.
+// Up-down buttons bound to a text field: a step starts from the field's number
+// (clamped to Min..Max; its own position when the field holds none) and writes
+// the new position into the field as decimal text, never outside Min..Max;
+// typed text is not limited.
 #include <QWidget>
 
 class QLineEdit;
@@ -12,13 +14,15 @@ public:
 
     int Position() const { return position_; }
     void SetPosition(int position); // clamps, then writes into the buddy
-    void StepUp() { SetPosition(position_ + increment_); }
-    void StepDown() { SetPosition(position_ - increment_); }
+    void StepUp() { SetPosition(PositionFromBuddy() + increment_); }
+    void StepDown() { SetPosition(PositionFromBuddy() - increment_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int PositionFromBuddy();
+
     QLineEdit* buddy_;
     QToolButton* up_;
     QToolButton* down_;

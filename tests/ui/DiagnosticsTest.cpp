@@ -168,3 +168,29 @@ TEST_F(DiagnosticsTest, KeysTypedIntoAControlShowNoMessage)
         EXPECT_TRUE(dialogs->Messages.empty()) << control->objectName().toStdString();
     }
 }
+
+TEST_F(DiagnosticsTest, ControlCharactersAreTypedCharactersToo)
+{
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, "\r Was Pressed"},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b Was Pressed"},
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b Was Pressed"},
+        {Qt::Key_A, Qt::ControlModifier, "\x01 Was Pressed"},
+        {Qt::Key_Z, Qt::ControlModifier, "\x1a Was Pressed"},
+    };
+    for (const auto& c : cases) {
+        dialogs->Messages.clear();
+        QTest::keyClick(form.get(), c.key, c.modifiers);
+        ASSERT_EQ(dialogs->Messages.size(), 1u) << c.key;
+        EXPECT_EQ(dialogs->Messages[0].Text, c.text) << c.key;
+        EXPECT_EQ(dialogs->Messages[0].Caption, "Key Press");
+    }
+    dialogs->Messages.clear();
+    QTest::keyClick(form.get(), Qt::Key_Shift); // types nothing
+    EXPECT_TRUE(dialogs->Messages.empty());
+}

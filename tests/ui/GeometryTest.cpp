@@ -1,15 +1,28 @@
 // The drawing area follows the window; toolbars dropped back span the band container.
 #include "tests/ui/FormFixture.h"
 
+#include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
-using GeometryTest = FormTest;
+class GeometryTest : public FormTest {
+protected:
+    // Gives the window an outer size, frame included.
+    void ResizeOuter(int width, int height)
+    {
+        const QSize frame = form->frameGeometry().size() - form->size();
+        form->resize(QSize(width, height) - frame);
+        Application()->ProcessMessages();
+    }
+};
 
 TEST_F(GeometryTest, MarginsComeFromTheStoredLayout)
 {
+    // The stored place and size are the outer ones, frame included.
+    EXPECT_NE(form->frameGeometry().size(), form->size()) << "the platform shows no frame";
+    EXPECT_EQ(form->frameGeometry(), QRect(209, 101, 416, 513));
     EXPECT_EQ(form->MarginTop, 168);
     EXPECT_EQ(form->MarginLeft, 16);
     EXPECT_EQ(form->MarginRight, 39);
@@ -36,11 +49,9 @@ TEST_F(GeometryTest, TheDrawingAreaFollowsTheWindowAndTheNotebookStays)
 {
     const QRect notebook = form->PageControl1->geometry();
     struct Case { int width, height; QSize area; };
-    for (Case c : {Case{516, 613, {461, 349}}, Case{366, 483, {311, 219}}, Case{416, 513, {361, 249}},
-                   Case{100, 200, {45, 0}}, Case{40, 100, {0, 0}}}) {
-        form->resize(c.width, c.height);
-        Application()->ProcessMessages();
-        ASSERT_EQ(form->size(), QSize(c.width, c.height)) << "the window refused the size";
+    for (Case c : {Case{516, 613, {461, 349}}, Case{400, 483, {345, 219}}, Case{416, 513, {361, 249}}}) {
+        ResizeOuter(c.width, c.height);
+        ASSERT_EQ(form->frameGeometry().size(), QSize(c.width, c.height)) << "the window refused the size";
         EXPECT_EQ(form->ScrollBox1->size(), c.area) << c.width << "x" << c.height;
         EXPECT_EQ(form->ScrollBox1->pos(), QPoint(16, 168));
         EXPECT_EQ(form->PageControl1->geometry(), notebook);
@@ -73,7 +84,32 @@ TEST_F(GeometryTest, DockingNeverChangesTheMargins)
     ASSERT_GT(form->CoolBar1->height(), 33);
     EXPECT_EQ(form->MarginTop, 168);
     EXPECT_EQ(form->MarginBottom, 96);
-    form->resize(516, 613);
-    Application()->ProcessMessages();
+    ResizeOuter(516, 613);
     EXPECT_EQ(form->ScrollBox1->geometry(), QRect(16, 168, 461, 349));
+}
+
+// Below its smallest size the window keeps the notebook and the toolbars
+// whole, the status bars under the notebook and the drawing area's top, and
+// the status panels side by side (the last ones cut off, never overlapping).
+TEST_F(GeometryTest, TheSmallestWindowKeepsTheLayoutWhole)
+{
+    form->resize(40, 100);
+    Application()->ProcessMessages();
+    EXPECT_EQ(form->size(), form->minimumSize());
+    const QRect client = form->ClientArea->rect();
+    EXPECT_TRUE(client.contains(form->PageControl1->geometry()));
+    EXPECT_TRUE(client.contains(form->CoolBar1->geometry()));
+    for (QToolButton* b : {form->ToolButton1, form->ToolButton10, form->ToolButton6, form->ToolButton14})
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+    EXPECT_GE(form->ScrollBox1->height(), 0);
+    EXPECT_GE(form->StatusBar2->y(), form->PageControl1->geometry().bottom());
+    EXPECT_GE(form->StatusBar2->y(), form->ScrollBox1->geometry().bottom());
+    for (TStatusBar* bar : {form->StatusBar1, form->StatusBar2}) {
+        const QList<QLabel*> panels = bar->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(panels.size(), bar->PanelCount());
+        for (int i = 0; i + 1 < panels.size(); ++i)
+            EXPECT_LT(panels[i]->geometry().right(), panels[i + 1]->geometry().left()) << i;
+        EXPECT_EQ(panels.first()->x(), 0);
+    }
+    EXPECT_LT(form->StatusBar1->width(), 419) << "the test wants a bar too narrow for its panels";
 }

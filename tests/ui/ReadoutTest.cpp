@@ -13,6 +13,7 @@ protected:
 TEST_F(ReadoutTest, MoveShowsPositionAndColourOfTheRasterPixel)
 {
     EXPECT_EQ(Panel1(), "X:00000 Y:00000");
+    form->SetAreaSize(4000, 3000); // every point below lies on the surface
     const struct {
         QPoint at;
         TColor colour;
@@ -43,12 +44,15 @@ TEST_F(ReadoutTest, BlackAndPointsOutsideTheRasterKeepTheColourPanels)
         {{11, 10}, "X: 11 Y: 10"},       {{-3, 7}, "X: -3 Y:  7"},       {{4000, 5}, "X:4000 Y:  5"},
         {{5, 3000}, "X:  5 Y:3000"}, {{-100000, 2}, "X:-100000 Y:  2"},
     };
+    form->PenSize = 0; // a drag that paints nothing
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, {10, 10});
     for (const auto& c : cases) {
-        Move(form->Image1, c.at, Qt::RightButton); // a drag that paints nothing
+        Move(form->Image1, c.at, Qt::LeftButton);
         EXPECT_EQ(Panel1(), c.position);
         EXPECT_EQ(Panel2(), "R:255 G:  0 B:  0 ");
         EXPECT_EQ(Panel3(), "clRed");
     }
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, {10, 10});
 }
 
 TEST_F(ReadoutTest, PositionIsThePixelNotTheCell)

@@ -169,6 +169,24 @@ TEST_F(RunControlTest, StartInsideARunStartsNoSecondRun)
     EXPECT_GE(pauses, 3);
 }
 
+// Break and Start clicked in the same pause: the run ends after the generation
+// shown, and the Start, enabled by the Break, runs once afterwards.
+TEST_F(RunControlTest, AStartAfterABreakInOnePauseRunsOnceTheRunHasEnded)
+{
+    Run("5", [&] {
+        if (form->Generation != 2 || !form->ToolButton11->isEnabled()) return;
+        QTest::mouseClick(form->ToolButton11, Qt::LeftButton);
+        QTest::mouseClick(form->ToolButton6, Qt::LeftButton);
+    });
+    EXPECT_EQ(form->Generation, 2);
+    EXPECT_EQ(LockState(), Expected(false));
+    Application()->ProcessMessages(); // the message loop takes the Start up
+    EXPECT_EQ(form->Generation, 7);
+    EXPECT_EQ(LockState(), Expected(false));
+    Application()->ProcessMessages();
+    EXPECT_EQ(form->Generation, 7); // once
+}
+
 TEST_F(RunControlTest, APasteThatChangesThePictureSizeEndsTheRun)
 {
     Run("0", [&] {

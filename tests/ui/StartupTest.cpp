@@ -79,6 +79,32 @@ TEST_F(StartupTest, NumberBoxesTakeDigitsOnly)
     EXPECT_EQ(form->Edit3->text(), "123");
 }
 
+// Pasted text goes in as it is; only typing is filtered.
+TEST_F(StartupTest, NumberBoxesTakePastedTextAsItIs)
+{
+    const struct {
+        QLineEdit* box;
+        const char* pasted;
+        const char* result;
+    } cases[] = {
+        {form->Edit2, "-3", "-3"}, {form->Edit2, "1e5 x", "1e5 x"}, {form->Edit3, "12.5", "12."}, {form->Edit5, "-", "-"},
+    };
+    for (const auto& c : cases) {
+        c.box->clear();
+        c.box->setFocus();
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(c.box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.box->text(), c.result) << c.box->objectName().toStdString();
+        QTest::keyClicks(c.box, "a-");
+        EXPECT_EQ(c.box->text(), c.result) << c.box->objectName().toStdString();
+    }
+    // A pasted non-integer threshold reaches the conversion error of the run.
+    form->Edit2->setText("5");
+    form->LifeStart.Execute();
+    ASSERT_EQ(dialogs->Messages.size(), 1u);
+    EXPECT_EQ(dialogs->Messages[0].Text, "'12.' は整数ではありません.");
+}
+
 TEST_F(StartupTest, ThreeTogglesNeverShowTwoDown)
 {
     EXPECT_TRUE(form->SpeedButton2->isChecked());
@@ -116,6 +142,12 @@ const char* const InvalidChoice = "\n選択が不正です! さようなら...";
 
 class AreaTest : public FormTest {
 protected:
+    // A click of the left button on row `row` of the list.
+    static void Click(QListWidget* list, int row)
+    {
+        const QRect r = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    }
     void ChooseCellSize(const char* text) { form->ComboBox1->setEditText(text); }
     void SetFields(const char* w, const char* h)
     {
@@ -126,7 +158,12 @@ protected:
 
 TEST_F(AreaTest, PresetClickFillsTheFieldsAndDoubleClickResizes)
 {
-    form->ListBox1->setCurrentRow(3);
+    form->ListBox1->setFocus();
+    QTest::keyClick(form->ListBox1, Qt::Key_Down, {}); // from "0 QVGA" to "1 VGA"
+    EXPECT_EQ(form->Edit6->text(), "640");
+    QTest::keyClick(form->ListBox1, Qt::Key_End, {});
+    EXPECT_EQ(form->Edit6->text(), "1600");
+    Click(form->ListBox1, 3);
     EXPECT_EQ(form->Edit6->text(), "1024");
     EXPECT_EQ(form->Edit7->text(), "768");
     EXPECT_EQ(form->AreaWidth(), 320);
@@ -143,7 +180,8 @@ TEST_F(AreaTest, PresetClickFillsTheFieldsAndDoubleClickResizes)
 TEST_F(AreaTest, NoSelectionWritesTheMessageAndChangesNothing)
 {
     StdoutCapture out;
-    form->ListBox1->setCurrentRow(-1); // selecting nothing runs the click handler
+    form->ListBox1->setCurrentRow(-1);
+    form->ListBox1Click();
     EXPECT_EQ(out.Text(), InvalidChoice);
     EXPECT_EQ(form->Edit6->text(), "320");
 }
@@ -160,7 +198,7 @@ TEST_F(AreaTest, CellSizeChoiceRefillsTheListOnly)
     EXPECT_EQ(form->AreaWidth(), 320);
     // An index means the same size in every list.
     ChooseCellSize("4");
-    form->ListBox1->setCurrentRow(2);
+    Click(form->ListBox1, 2);
     EXPECT_EQ(form->Edit6->text(), "800");
     // The resize uses the cell size in force, not the drop-down's.
     form->ImageResize.Execute();
