@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ int main(int argc, char** argv)
         SaveBmpFile(picture, options.output);
         std::printf("%d %d %d %d\n", counts.Total, counts.Red, counts.Green, counts.Blue);
         return 0;
+    } catch (const std::bad_alloc&) { // the run's work picture, after the picture itself fitted
+        std::fprintf(stderr, "pixolen-life: not enough memory for the run\n");
+        return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pixolen-life: %s\n", error.what());
         return 2;

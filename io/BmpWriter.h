@@ -8,7 +8,7 @@
 
 std::vector<std::uint8_t> EncodeBmp(const Raster& picture);
 
-// Writes to a temporary file in the same folder and renames it over `path`
-// only when every byte is written, so a failure never destroys the old file.
+// Through WriteFileSafely (io/SafeFile.h): a failed write leaves an ordinary
+// file as it was, links are followed, devices are written in place.
 // EFCreateError ("ファイル %s を作成できません") or EWriteError ("ストリームへの書き込みエラー").
 void SaveBmpFile(const Raster& picture, const std::string& path);

@@ -55,6 +55,7 @@ void TForm1::ShowFileName()
 void TForm1::FileNewExecute()
 {
     FileName = DefaultFileName;
+    confirmedFileName_.clear();
     ShowFileName();
     ImageClearExecute();
 }
@@ -66,20 +67,23 @@ void TForm1::FileOpenExecute()
     // The name is shown first, so a file that fails to load is still named.
     FileName = *chosen;
     ShowFileName();
-    const Raster file = LoadBmpFile(FileName);
-    const Placement at = PlaceInArea(AreaWidth(), AreaHeight(), file.Width(), file.Height());
+    // Only the part that lands in the area is decoded: the area, not the
+    // file's header, bounds the memory.
+    const BmpPart file = LoadBmpFilePart(FileName, AreaWidth(), AreaHeight());
+    const Placement at = PlaceInArea(AreaWidth(), AreaHeight(), file.Width, file.Height);
     // CopyRect clips, so an area larger than a pasted Raster stays inside it.
-    Picture().CopyRect(at.X0, at.Y0, file, Rect{0, 0, at.Width, at.Height});
+    Picture().CopyRect(at.X0, at.Y0, file.Pixels, Rect{0, 0, at.Width, at.Height});
     Image1->update();
+    confirmedFileName_ = FileName;
 }
 
 void TForm1::FileSaveExecute()
 {
-    if (FileName == DefaultFileName) {
+    // The default name, or one whose Open or Save As failed: ask.
+    if (FileName == DefaultFileName || FileName != confirmedFileName_) {
         FileSaveAsExecute();
         return;
     }
-    // Any other name came from Open or Save As: store the picture there.
     SaveBmpFile(Picture(), FileName);
 }
 
@@ -92,6 +96,7 @@ void TForm1::FileSaveAsExecute()
     if (!chosen) return;
     FileName = *chosen;
     ShowFileName();
-    // The writer replaces the file only once every byte is on disk.
+    // The writer replaces an ordinary file only once every byte is on disk.
     SaveBmpFile(Picture(), FileName);
+    confirmedFileName_ = FileName;
 }

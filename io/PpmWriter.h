@@ -1,0 +1,9 @@
+#pragma once
+// Writes a picture as binary PPM (P6), through the same safe writer as the BMP
+// files: the old file is replaced only when the whole new one is written.
+#include "raster/Raster.h"
+
+#include <string>
+
+// EFCreateError ("ファイル %s を作成できません") or EWriteError ("ストリームへの書き込みエラー").
+void SavePpmFile(const Raster& picture, const std::string& path);
