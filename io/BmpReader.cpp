@@ -101,26 +101,37 @@ Raster LoadBmpFile(const std::string& path)
 
 namespace {
 
-BmpPart DecodePart(BmpSource& source, int maxWidth, int maxHeight)
+BmpPart DecodePart(BmpSource& source, const BmpKeep& keep)
 {
     const BmpInfo info = ReadBmpInfo(source, NoCeiling);
     BmpPart part;
     part.Width = info.width;
     part.Height = info.rows;
-    part.Pixels = DecodeKept(source, info, maxWidth, maxHeight);
+    const auto [width, height] = keep(info.width, info.rows);
+    part.Pixels = DecodeKept(source, info, width, height);
     return part;
+}
+
+BmpKeep Fixed(int maxWidth, int maxHeight)
+{
+    return [=](int, int) { return std::pair{maxWidth, maxHeight}; };
 }
 
 } // namespace
 
 BmpPart LoadBmpFilePart(const std::string& path, int maxWidth, int maxHeight)
 {
+    return LoadBmpFilePart(path, Fixed(maxWidth, maxHeight));
+}
+
+BmpPart LoadBmpFilePart(const std::string& path, const BmpKeep& keep)
+{
     BmpFileSource source(path);
-    return DecodePart(source, maxWidth, maxHeight);
+    return DecodePart(source, keep);
 }
 
 BmpPart DecodeBmpPart(std::span<const std::uint8_t> file, int maxWidth, int maxHeight)
 {
     BmpSpanSource source(file);
-    return DecodePart(source, maxWidth, maxHeight);
+    return DecodePart(source, Fixed(maxWidth, maxHeight));
 }

@@ -5,8 +5,10 @@
 #include "raster/Raster.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
+#include <utility>
 
 // Throws EInvalidGraphic ("ビットマップイメージが不正です") for a header wrong
 // in itself: a file that is not "BM", planes other than 1, an unknown header
@@ -40,6 +42,10 @@ struct BmpPart {
     int Width = 0, Height = 0;
 };
 BmpPart LoadBmpFilePart(const std::string& path, int maxWidth, int maxHeight);
+// The same where the part depends on the picture's size: `keep` is given the
+// width and height from the header and answers with maxWidth and maxHeight.
+using BmpKeep = std::function<std::pair<int, int>(int width, int height)>;
+BmpPart LoadBmpFilePart(const std::string& path, const BmpKeep& keep);
 
 // The same from memory, for tests and the fuzzer.
 BmpPart DecodeBmpPart(std::span<const std::uint8_t> file, int maxWidth, int maxHeight);

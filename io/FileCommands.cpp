@@ -6,6 +6,9 @@
 #include "platform/Application.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Where a file's picture goes in the W x H area: centred along an axis where
@@ -67,12 +70,16 @@ void TForm1::FileOpenExecute()
     // The name is shown first, so a file that fails to load is still named.
     FileName = *chosen;
     ShowFileName();
-    // Only the part that lands in the area is decoded: the area, not the
-    // file's header, bounds the memory.
-    const BmpPart file = LoadBmpFilePart(FileName, AreaWidth(), AreaHeight());
-    const Placement at = PlaceInArea(AreaWidth(), AreaHeight(), file.Width, file.Height);
-    // CopyRect clips, so an area larger than a pasted Raster stays inside it.
-    Picture().CopyRect(at.X0, at.Y0, file.Pixels, Rect{0, 0, at.Width, at.Height});
+    // Only the columns and rows that land in the area, and in the Raster, are
+    // decoded: they, not the file's header, bound the memory. Both are a
+    // prefix of the picture's columns and rows.
+    Placement at{};
+    const BmpPart file = LoadBmpFilePart(FileName, [&](int w, int h) {
+        at = PlaceInArea(AreaWidth(), AreaHeight(), w, h);
+        return std::pair{std::clamp(Picture().Width() - at.X0, 0, at.Width),
+                         std::clamp(Picture().Height() - at.Y0, 0, at.Height)};
+    });
+    Picture().CopyRect(at.X0, at.Y0, file.Pixels, Rect{0, 0, file.Pixels.Width(), file.Pixels.Height()});
     Image1->update();
     confirmedFileName_ = FileName;
 }

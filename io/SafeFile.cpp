@@ -99,6 +99,18 @@ int CreateTemporaryBeside(const fs::path& target, fs::path& name)
     return -1;
 }
 
+// In a folder with the sticky bit (such as /tmp) only the owner of a file or
+// of the folder may rename over it, even when the file itself is writable.
+bool RenameCanReplace(const fs::path& target, const struct stat& file)
+{
+    const uid_t user = ::geteuid();
+    if (user == 0 || file.st_uid == user) return true;
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && (!(info.st_mode & S_ISVTX) || info.st_uid == user);
+}
+
 void Produce(int fd, const std::function<void(FileSink&)>& produce, std::uint64_t* written = nullptr)
 {
     DescriptorSink sink(fd);
@@ -174,19 +186,28 @@ void Replace(const fs::path& target, const struct stat* old, const std::string& 
 
 void WriteFileSafely(const std::string& utf8Path, const std::function<void(FileSink&)>& produce)
 {
-    const fs::path target = FollowLinks(PathFromUtf8(utf8Path));
+    const fs::path named = PathFromUtf8(utf8Path);
     struct stat info {};
-    if (::stat(target.c_str(), &info) != 0) {
+    if (::stat(named.c_str(), &info) != 0) {
         if (errno != ENOENT) CannotCreate(utf8Path); // a folder on the way we may not enter, a loop of links
-        Replace(target, nullptr, utf8Path, produce);
+        Replace(FollowLinks(named), nullptr, utf8Path, produce);
         return;
     }
     if (S_ISDIR(info.st_mode)) CannotCreate(utf8Path);
+    // Through the name as given: the kernel follows links that have no path
+    // to read back, such as /dev/stdout on a pipe.
     if (!S_ISREG(info.st_mode)) {
-        WriteSpecialInPlace(target, utf8Path, produce);
+        WriteSpecialInPlace(named, utf8Path, produce);
         return;
     }
     // The rename would get past a file's own protection: ask as the user.
-    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) CannotCreate(utf8Path);
+    if (::faccessat(AT_FDCWD, named.c_str(), W_OK, AT_EACCESS) != 0) CannotCreate(utf8Path);
+    const fs::path target = FollowLinks(named);
+    struct stat resolved {};
+    if (::stat(target.c_str(), &resolved) != 0 || resolved.st_dev != info.st_dev || resolved.st_ino != info.st_ino
+        || !RenameCanReplace(target, info)) {
+        WriteRegularInPlace(named, utf8Path, produce);
+        return;
+    }
     Replace(target, &info, utf8Path, produce);
 }

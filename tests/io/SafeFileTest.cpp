@@ -228,4 +228,18 @@ TEST_F(SafeFileAsOrdinaryUser, AWritableFileInAFolderThatTakesNoNewFileIsWritten
     fs::permissions(closed, fs::perms(0755));
 }
 
+TEST_F(SafeFileAsOrdinaryUser, AWritableFileOfAnotherOwnerInAStickyFolderIsWrittenInPlace)
+{
+    // Like /tmp: anyone may write the file, only its owner may rename over it.
+    const auto sticky = folder.Path() / "sticky";
+    fs::create_directory(sticky);
+    fs::permissions(sticky, fs::perms(01777));
+    const auto path = sticky / "shared.bmp";
+    Write(path, old);
+    fs::permissions(path, fs::perms(0666));
+    RunOrSkip([&] { return SaveAndClassify(picture, path); }, 1);
+    EXPECT_EQ(FileBytes(path), EncodeBmp(picture));
+    EXPECT_EQ(std::distance(fs::directory_iterator(sticky), fs::directory_iterator()), 1);
+}
+
 } // namespace
