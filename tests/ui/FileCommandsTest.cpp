@@ -340,7 +340,7 @@ TEST_F(FileCommandsTest, OpenDecodesOnlyWhatLandsInTheArea)
 {
     std::string file = "BM" + std::string(12, '\0');
     auto put = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) file += char(v >> (8 * i));
+        for (int i = 0; i < bytes; ++i) file += i < 4 ? char(v >> (8 * i)) : '\0';
     };
     put(40, 4), put(16384, 4), put(21845, 4), put(1, 2), put(8, 2), put(1, 4); // RLE8
     put(0, 12), put(2, 4), put(0, 4);
