@@ -14,6 +14,14 @@ class ToolFiles : public CommandTest, public ::testing::WithParamInterface<const
 protected:
     ToolFiles() : CommandTest(GetParam()) {}
 
+    // The parameter's "/" in the test name puts the scratch folder one level down.
+    void TearDown() override
+    {
+        CommandTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove(folder.parent_path(), ignored); // only when empty
+    }
+
     std::string Arguments(const std::string& in, const std::string& out) const
     {
         const bool life = std::string(GetParam()).find("pixolen-life") != std::string::npos;
