@@ -214,4 +214,7 @@ private:
     bool running_ = false;
     bool startAfterRun_ = false; // a Start that came in the pause where Break ended the run
     bool shownOnce_ = false;
+    // The name this picture was last opened from or saved to; Save writes
+    // without a dialog only there, never over a file that failed to open.
+    std::string confirmedFileName_;
 };

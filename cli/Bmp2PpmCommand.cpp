@@ -2,10 +2,9 @@
 // as binary PPM, so any viewer can show what the reader made of it.
 #include "cli/CommandLine.h"
 #include "cli/ToolFiles.h"
+#include "io/PpmWriter.h"
 
 #include <cstdio>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -31,22 +30,6 @@ const char* const Usage =
     "\n"
     "  pixolen-bmp2ppm - - < picture.bmp | pnmtopng > picture.png\n";
 
-void WritePpm(const Raster& picture, const std::string& path)
-{
-    OutputFile out(path);
-    std::fprintf(out.Stream(), "P6\n%d %d\n255\n", picture.Width(), picture.Height());
-    // PPM wants red, green, blue.
-    std::vector<char> rgb(picture.SizeBytes());
-    const std::uint8_t* bgr = picture.Bits();
-    for (std::size_t i = 0; i < rgb.size(); i += 3) {
-        rgb[i] = char(bgr[i + 2]);
-        rgb[i + 1] = char(bgr[i + 1]);
-        rgb[i + 2] = char(bgr[i]);
-    }
-    std::fwrite(rgb.data(), 1, rgb.size(), out.Stream());
-    out.Close();
-}
-
 int RunBmp2Ppm(int argc, char** argv)
 {
     const ParsedLine line = ParseCommandLine(argc, argv, {});
@@ -59,7 +42,8 @@ int RunBmp2Ppm(int argc, char** argv)
         return 0;
     }
     if (line.Operands.size() != 2) throw CommandError("arguments: IN.bmp and OUT.ppm are needed (see --help)");
-    WritePpm(ReadPicture(line.Operands[0]), line.Operands[1]);
+    const Raster picture = ReadPicture(line.Operands[0]);
+    WriteOutput(line.Operands[1], [&](FileSink& file) { WritePpm(picture, file); });
     return 0;
 }
 

@@ -31,15 +31,19 @@ void CheckReadable(const std::string& name)
     struct stat status{};
     if (::stat(name.c_str(), &status) != 0) throw FileError(name, errno);
     if (S_ISDIR(status.st_mode)) throw FileError(name, EISDIR);
-    const int fd = ::open(name.c_str(), O_RDONLY);
+    // Non-blocking: a FIFO must not hold the tool here; the reader refuses it.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) throw FileError(name, errno);
     ::close(fd);
 }
 
-void WriteAll(std::FILE* out, const std::string& name, const void* data, std::size_t size)
-{
-    if (std::fwrite(data, 1, size, out) != size || std::fflush(out) != 0) throw FileError(name, errno);
-}
+class StandardOutput : public FileSink {
+public:
+    void Write(const void* bytes, std::size_t count) override
+    {
+        if (std::fwrite(bytes, 1, count, stdout) != count) throw FileError("standard output", errno);
+    }
+};
 
 } // namespace
 
@@ -59,20 +63,26 @@ Raster ReadPicture(const std::string& name)
     }
 }
 
-void WritePicture(const Raster& picture, const std::string& name)
+void WriteOutput(const std::string& name, const std::function<void(FileSink&)>& produce)
 {
     if (name == "-") {
-        const std::vector<std::uint8_t> bytes = EncodeBmp(picture);
-        WriteAll(stdout, "standard output", bytes.data(), bytes.size());
+        StandardOutput out;
+        produce(out);
+        if (std::fflush(stdout) != 0) throw FileError("standard output", errno);
         return;
     }
     try {
         errno = 0;
-        SaveBmpFile(picture, name);
+        WriteFileSafely(name, produce);
     } catch (const Exception& error) {
         const int reason = errno;
         throw CommandError(name + ": " + (reason != 0 ? SystemReason(reason) : std::string(error.what())));
     }
+}
+
+void WritePicture(const Raster& picture, const std::string& name)
+{
+    WriteOutput(name, [&](FileSink& file) { WriteBmp(picture, file); });
 }
 
 OutputFile::OutputFile(std::string name) : name_(std::move(name))

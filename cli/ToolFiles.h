@@ -1,13 +1,19 @@
 #pragma once
 // The tools' files: "-" is standard input or output, and a file that cannot be
 // used is named with the system's reason ("in.bmp: No such file or directory").
+#include "io/SafeFile.h"
 #include "raster/Raster.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 // Reads and decodes a BMP file or standard input; CommandError "name: reason".
 Raster ReadPicture(const std::string& name);
+
+// Writes a whole output file or standard output ("-"). A named file goes
+// through the safe writer: it is replaced only once every byte is written.
+void WriteOutput(const std::string& name, const std::function<void(FileSink&)>& produce);
 
 // Writes the whole picture as BMP to a file or standard output.
 void WritePicture(const Raster& picture, const std::string& name);

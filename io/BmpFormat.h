@@ -15,7 +15,8 @@ inline constexpr std::uint32_t CompressionRle8 = 1;
 inline constexpr std::uint32_t CompressionRle4 = 2;
 inline constexpr std::uint32_t CompressionBitFields = 3;
 
-// A picture larger than this is refused before anything is allocated.
+// Decoding a whole picture from memory refuses one larger than this before
+// anything is allocated; reading a file into the area needs no ceiling.
 inline constexpr std::uint64_t MaxPixelBytes = std::uint64_t(1) << 30;
 
 // Rows are padded to whole 32-bit words.

@@ -53,8 +53,10 @@ void ReadColourTable(BmpSource& source, BmpInfo& info, std::uint64_t entries, un
 {
     const std::uint64_t bytes = entries * entrySize;
     if (bytes > source.Remaining()) throw EReadError(Messages::StreamRead);
-    const auto table = source.Take(std::size_t(bytes));
+    // Only the first 256 entries can be used; the rest are skipped, not read into memory.
     const std::size_t used = std::size_t(std::min<std::uint64_t>(entries, info.bitsPerPixel <= 8 ? 256 : 0));
+    const auto table = source.Take(used * entrySize);
+    source.Skip(bytes - used * entrySize);
     for (std::size_t i = 0; i < used; ++i) {
         const std::uint8_t* entry = table.data() + i * entrySize; // blue, green, red
         info.palette[i] = {entry[0], entry[1], entry[2]};
@@ -78,8 +80,9 @@ BmpInfo ReadBmpInfo(BmpSource& source, std::uint64_t maxPixelBytes)
     if (headerSize - 4 > source.Remaining()) throw EReadError(Messages::StreamRead);
     // Only the fields up to the alpha mask matter; later ones are skipped.
     std::uint8_t h[56] = {};
-    const auto rest = source.Take(headerSize - 4);
-    std::memcpy(h + 4, rest.data(), std::min<std::size_t>(rest.size(), sizeof h - 4));
+    const std::size_t kept = std::min<std::size_t>(headerSize - 4, sizeof h - 4);
+    source.Read(h + 4, kept);
+    source.Skip(headerSize - 4 - kept);
 
     BmpInfo info;
     std::int64_t width, height;

@@ -5,15 +5,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <vector>
+#include <cstring>
 
 namespace {
-
-std::uint8_t* TargetRow(Raster& picture, const BmpInfo& info, int fileRow)
-{
-    const int row = info.topDown ? fileRow : info.rows - 1 - fileRow;
-    return picture.Bits() + std::size_t(row) * picture.Stride();
-}
 
 void PutIndex(std::uint8_t* target, const BmpInfo& info, unsigned index)
 {
@@ -23,130 +17,142 @@ void PutIndex(std::uint8_t* target, const BmpInfo& info, unsigned index)
     target[2] = colour[2];
 }
 
-void IndexedRow(const std::uint8_t* source, const BmpInfo& info, std::uint8_t* target)
+void IndexedRow(const std::uint8_t* source, const BmpInfo& info, int count, std::uint8_t* target)
 {
-    const int width = info.width;
     switch (info.bitsPerPixel) {
     case 8:
-        for (int x = 0; x < width; ++x) PutIndex(target + 3 * std::size_t(x), info, source[x]);
+        for (int x = 0; x < count; ++x) PutIndex(target + 3 * std::size_t(x), info, source[x]);
         break;
     case 4:
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < count; ++x) {
             const std::uint8_t pair = source[x / 2];
             PutIndex(target + 3 * std::size_t(x), info, x % 2 ? pair & 0x0F : pair >> 4);
         }
         break;
     default: // 1
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < count; ++x)
             PutIndex(target + 3 * std::size_t(x), info, (source[x / 8] >> (7 - x % 8)) & 1);
         break;
     }
 }
 
-// One colour channel under a bit mask, scaled to 0..255 with rounding:
-// v of a channel whose largest value is m gives (v * 255 + m / 2) / m, so a
-// 5-bit 31 and an 8-bit 255 both give 255 and 16 (5 bits) gives 132.
-class Channel {
+// The bytes of the RLE data, fetched in small pieces: a file's size, not its
+// header, decides how much there is to read.
+class ByteStream {
 public:
-    explicit Channel(std::uint32_t mask) : mask_(mask)
-    {
-        if (mask == 0) return;
-        shift_ = unsigned(std::countr_zero(mask));
-        max_ = mask >> shift_;
-        if (max_ <= 0xFFFF) {
-            table_.resize(std::size_t(max_) + 1);
-            for (std::uint32_t v = 0; v <= max_; ++v) table_[v] = Scale(v);
-        }
-    }
+    explicit ByteStream(BmpSource& source) : source_(source) {}
 
-    std::uint8_t operator()(std::uint32_t pixel) const
+    std::uint8_t Next()
     {
-        if (mask_ == 0) return 0;
-        const std::uint32_t v = (pixel & mask_) >> shift_;
-        return table_.empty() ? Scale(v) : table_[v];
+        if (at_ == buffer_.size()) Refill();
+        return buffer_[at_++];
     }
 
 private:
-    std::uint8_t Scale(std::uint32_t v) const
+    void Refill()
     {
-        return std::uint8_t((std::uint64_t(v) * 255 + max_ / 2) / max_);
+        const std::size_t count = std::size_t(std::min<std::uint64_t>(source_.Remaining(), 1 << 16));
+        if (count == 0) throw EReadError(Messages::StreamRead);
+        buffer_.resize(count);
+        source_.Read(buffer_.data(), count);
+        at_ = 0;
     }
 
-    std::uint32_t mask_;
-    unsigned shift_ = 0;
-    std::uint32_t max_ = 0;
-    std::vector<std::uint8_t> table_;
+    BmpSource& source_;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t at_ = 0;
 };
 
-void MaskedRows(std::span<const std::uint8_t> data, const BmpInfo& info, Raster& picture)
+} // namespace
+
+// One colour channel under a bit mask, scaled to 0..255 with rounding:
+// v of a channel whose largest value is m gives (v * 255 + m / 2) / m, so a
+// 5-bit 31 and an 8-bit 255 both give 255 and 16 (5 bits) gives 132.
+BmpRowDecoder::Channel::Channel(std::uint32_t mask) : mask_(mask)
 {
-    const Channel red(info.redMask), green(info.greenMask), blue(info.blueMask);
-    const std::size_t rowBytes = std::size_t(bmp::RowBytes(std::uint64_t(info.width), info.bitsPerPixel));
-    const bool wide = info.bitsPerPixel == 32;
-    for (int y = 0; y < info.rows; ++y) {
-        const std::uint8_t* source = data.data() + std::size_t(y) * rowBytes;
-        std::uint8_t* target = TargetRow(picture, info, y);
-        for (int x = 0; x < info.width; ++x, target += 3) {
-            const std::uint32_t pixel = wide ? bmp::Get32(source + 4 * std::size_t(x)) : bmp::Get16(source + 2 * std::size_t(x));
-            target[0] = blue(pixel);
-            target[1] = green(pixel);
-            target[2] = red(pixel);
-        }
+    if (mask == 0) return;
+    shift_ = unsigned(std::countr_zero(mask));
+    max_ = mask >> shift_;
+    if (max_ <= 0xFFFF) {
+        table_.resize(std::size_t(max_) + 1);
+        for (std::uint32_t v = 0; v <= max_; ++v) table_[v] = Scale(v);
     }
 }
 
-// The common 32-bit form: blue, green, red, unused.
-void PlainRows32(std::span<const std::uint8_t> data, const BmpInfo& info, Raster& picture)
+std::uint8_t BmpRowDecoder::Channel::operator()(std::uint32_t pixel) const
 {
-    const std::size_t rowBytes = std::size_t(info.width) * 4;
-    for (int y = 0; y < info.rows; ++y) {
-        const std::uint8_t* source = data.data() + std::size_t(y) * rowBytes;
-        std::uint8_t* target = TargetRow(picture, info, y);
-        for (int x = 0; x < info.width; ++x, source += 4, target += 3) {
+    if (mask_ == 0) return 0;
+    const std::uint32_t v = (pixel & mask_) >> shift_;
+    return table_.empty() ? Scale(v) : table_[v];
+}
+
+std::uint8_t BmpRowDecoder::Channel::Scale(std::uint32_t v) const
+{
+    return std::uint8_t((std::uint64_t(v) * 255 + max_ / 2) / max_);
+}
+
+BmpRowDecoder::BmpRowDecoder(const BmpInfo& info)
+    : info_(info),
+      plain32_(info.bitsPerPixel == 32 && info.redMask == 0xFF0000 && info.greenMask == 0xFF00 && info.blueMask == 0xFF),
+      red_(info.bitsPerPixel >= 16 ? info.redMask : 0),
+      green_(info.bitsPerPixel >= 16 ? info.greenMask : 0),
+      blue_(info.bitsPerPixel >= 16 ? info.blueMask : 0)
+{
+}
+
+std::size_t BmpRowDecoder::BytesFor(int count) const
+{
+    return std::size_t((std::uint64_t(count) * info_.bitsPerPixel + 7) / 8);
+}
+
+void BmpRowDecoder::Decode(const std::uint8_t* source, int count, std::uint8_t* target) const
+{
+    if (info_.bitsPerPixel <= 8) {
+        IndexedRow(source, info_, count, target);
+    } else if (info_.bitsPerPixel == 24) {
+        std::memcpy(target, source, std::size_t(count) * 3);
+    } else if (plain32_) { // the common 32-bit form: blue, green, red, unused
+        for (int x = 0; x < count; ++x, source += 4, target += 3) {
             target[0] = source[0];
             target[1] = source[1];
             target[2] = source[2];
         }
-    }
-}
-
-} // namespace
-
-void DecodeBmpRows(std::span<const std::uint8_t> data, const BmpInfo& info, Raster& picture)
-{
-    if (info.bitsPerPixel <= 8) {
-        const std::size_t rowBytes = std::size_t(bmp::RowBytes(std::uint64_t(info.width), info.bitsPerPixel));
-        for (int y = 0; y < info.rows; ++y)
-            IndexedRow(data.data() + std::size_t(y) * rowBytes, info, TargetRow(picture, info, y));
-    } else if (info.bitsPerPixel == 32 && info.redMask == 0xFF0000 && info.greenMask == 0xFF00 && info.blueMask == 0xFF) {
-        PlainRows32(data, info, picture);
     } else {
-        MaskedRows(data, info, picture);
+        const bool wide = info_.bitsPerPixel == 32;
+        for (int x = 0; x < count; ++x, target += 3) {
+            const std::uint32_t pixel = wide ? bmp::Get32(source + 4 * std::size_t(x)) : bmp::Get16(source + 2 * std::size_t(x));
+            target[0] = blue_(pixel);
+            target[1] = green_(pixel);
+            target[2] = red_(pixel);
+        }
     }
 }
 
-void DecodeBmpRle(std::span<const std::uint8_t> data, const BmpInfo& info, Raster& picture)
+void DecodeBmpRle(BmpSource& source, const BmpInfo& info, Raster& kept)
 {
     const bool nibbles = info.compression == bmp::CompressionRle4;
     const int width = info.width;
-    std::size_t at = 0;
-    int x = 0, y = 0;
-    auto next = [&] {
-        if (at >= data.size()) throw EReadError(Messages::StreamRead);
-        return data[at++];
-    };
+    ByteStream data(source);
+    int x = 0;
+    std::int64_t y = 0; // file rows, the bottom row first unless top-down; 64 bits: deltas may jump past INT_MAX
     // x never runs past the width: pixels beyond it are dropped anyway.
     auto advance = [&](unsigned count) { x = int(std::min<std::int64_t>(std::int64_t(x) + count, width)); };
+    // Where pixels from x on go in the kept part, and how many of `count` land there.
+    auto target = [&](unsigned count, unsigned& shown) -> std::uint8_t* {
+        const std::int64_t row = info.topDown ? y : info.rows - 1 - y;
+        shown = row < kept.Height() && x < kept.Width() ? std::min<unsigned>(count, unsigned(kept.Width() - x)) : 0;
+        return shown ? kept.Bits() + std::size_t(row) * kept.Stride() + 3 * std::size_t(x) : nullptr;
+    };
 
     while (y < info.rows) {
-        const unsigned count = next();
-        const unsigned value = next();
+        const unsigned count = data.Next();
+        const unsigned value = data.Next();
         if (count > 0) { // a run of one index, or of two alternating nibbles
-            std::uint8_t* target = TargetRow(picture, info, y);
-            const unsigned shown = std::min<unsigned>(count, unsigned(width - x));
+            unsigned shown = 0;
+            std::uint8_t* out = target(count, shown);
             for (unsigned i = 0; i < shown; ++i) {
                 const unsigned index = nibbles ? (i % 2 ? value & 0x0F : value >> 4) : value;
-                PutIndex(target + 3 * std::size_t(x + int(i)), info, index);
+                PutIndex(out + 3 * std::size_t(i), info, index);
             }
             advance(count);
             continue;
@@ -159,23 +165,22 @@ void DecodeBmpRle(std::span<const std::uint8_t> data, const BmpInfo& info, Raste
         case 1: // end of bitmap
             return;
         case 2: { // delta: move right and up
-            const unsigned right = next();
-            const unsigned up = next();
+            const unsigned right = data.Next();
+            const unsigned up = data.Next();
             advance(right);
-            y += int(up);
+            y += up;
             break;
         }
         default: { // absolute: `value` indices, padded to a whole word
             const std::size_t bytes = nibbles ? (value + 1) / 2 : value;
             const std::size_t padded = (bytes + 1) & ~std::size_t(1);
-            if (padded > data.size() - at) throw EReadError(Messages::StreamRead);
-            const std::uint8_t* source = data.data() + at;
-            at += padded;
-            std::uint8_t* target = TargetRow(picture, info, y);
-            const unsigned shown = std::min<unsigned>(value, unsigned(width - x));
+            std::uint8_t indices[256];
+            for (std::size_t i = 0; i < padded; ++i) indices[i] = data.Next();
+            unsigned shown = 0;
+            std::uint8_t* out = target(value, shown);
             for (unsigned i = 0; i < shown; ++i) {
-                const unsigned index = nibbles ? (i % 2 ? source[i / 2] & 0x0F : source[i / 2] >> 4) : source[i];
-                PutIndex(target + 3 * std::size_t(x + int(i)), info, index);
+                const unsigned index = nibbles ? (i % 2 ? indices[i / 2] & 0x0F : indices[i / 2] >> 4) : indices[i];
+                PutIndex(out + 3 * std::size_t(i), info, index);
             }
             advance(value);
             break;

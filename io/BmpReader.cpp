@@ -4,42 +4,71 @@
 #include "io/BmpHeader.h"
 #include "io/BmpPixels.h"
 #include "io/BmpSource.h"
-#include "base/Exception.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-// 24 bits: each row goes straight from the file into its place in the picture.
-void Read24BitRows(BmpSource& source, const BmpInfo& info, Raster& picture)
+constexpr std::uint64_t NoCeiling = std::numeric_limits<std::uint64_t>::max();
+
+// The rows and columns of the top-left keepWidth x keepHeight pixels; the
+// rows above them in the file (bottom-up) are skipped, those after them are
+// not read. The whole pixel data must be in the file all the same.
+Raster DecodeKept(BmpSource& source, const BmpInfo& info, int keepWidth, int keepHeight)
 {
-    const std::size_t pixelBytes = picture.Stride();
-    const std::size_t padding = std::size_t(bmp::RowBytes(std::uint64_t(info.width), 24)) - pixelBytes;
-    for (int y = 0; y < info.rows; ++y) {
-        const int row = info.topDown ? y : info.rows - 1 - y;
-        source.Read(picture.Bits() + std::size_t(row) * pixelBytes, pixelBytes);
-        if (padding) source.Skip(padding);
+    const int width = std::clamp(keepWidth, 0, info.width);
+    const int height = std::clamp(keepHeight, 0, info.rows);
+    if (info.compression == bmp::CompressionRle8 || info.compression == bmp::CompressionRle4) {
+        Raster kept(width, height);
+        DecodeBmpRle(source, info, kept);
+        return kept;
     }
+    const std::uint64_t rowBytes = bmp::RowBytes(std::uint64_t(info.width), info.bitsPerPixel);
+    // Sound headers with rows that end early: a file cut short, wherever the cut falls.
+    if (rowBytes * std::uint64_t(info.rows) > source.Remaining()) throw EReadError(Messages::StreamRead);
+    Raster kept(width, height);
+    if (kept.SizeBytes() == 0) return kept;
+
+    const BmpRowDecoder decoder(info);
+    const std::size_t readBytes = decoder.BytesFor(width);
+    std::vector<std::uint8_t> row(info.bitsPerPixel == 24 ? 0 : readBytes);
+    const int firstFileRow = info.topDown ? 0 : info.rows - height;
+    source.Skip(std::uint64_t(firstFileRow) * rowBytes);
+    for (int fileRow = firstFileRow; fileRow < firstFileRow + height; ++fileRow) {
+        const int pictureRow = info.topDown ? fileRow : info.rows - 1 - fileRow;
+        std::uint8_t* target = kept.Bits() + std::size_t(pictureRow) * kept.Stride();
+        if (row.empty()) { // 24 bits: straight from the file into its place
+            source.Read(target, readBytes);
+        } else {
+            source.Read(row.data(), readBytes);
+            decoder.Decode(row.data(), width, target);
+        }
+        source.Skip(rowBytes - readBytes);
+    }
+    return kept;
 }
 
-Raster Decode(BmpSource& source, std::uint64_t maxPixelBytes)
+Raster DecodeWhole(BmpSource& source, std::uint64_t maxPixelBytes)
 {
     const BmpInfo info = ReadBmpInfo(source, maxPixelBytes);
-    if (info.compression == bmp::CompressionRle8 || info.compression == bmp::CompressionRle4) {
-        Raster picture(info.width, info.rows);
-        DecodeBmpRle(source.Take(std::size_t(source.Remaining())), info, picture);
-        return picture;
-    }
-    const std::uint64_t needed = bmp::RowBytes(std::uint64_t(info.width), info.bitsPerPixel) * std::uint64_t(info.rows);
-    // More rows than the whole file could hold is a header that lies; less
-    // data than the rows need is a file cut short.
-    if (needed > source.Size()) throw EInvalidGraphic(Messages::InvalidBitmap);
-    if (needed > source.Remaining()) throw EReadError(Messages::StreamRead);
-    Raster picture(info.width, info.rows);
-    if (info.bitsPerPixel == 24) {
-        Read24BitRows(source, info, picture);
-    } else {
-        DecodeBmpRows(source.Take(std::size_t(needed)), info, picture);
-    }
-    return picture;
+    return DecodeKept(source, info, info.width, info.rows);
+}
+
+std::uint64_t PhysicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) : NoCeiling;
+}
+
+[[noreturn]] void TooLarge(const BmpInfo& info)
+{
+    throw EPictureTooLarge("picture of " + std::to_string(info.width) + " x " + std::to_string(info.rows) +
+                           " pixels does not fit in memory");
 }
 
 } // namespace
@@ -52,11 +81,57 @@ Raster DecodeBmp(std::span<const std::uint8_t> file)
 Raster DecodeBmp(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes)
 {
     BmpSpanSource source(file);
-    return Decode(source, maxPixelBytes);
+    return DecodeWhole(source, maxPixelBytes);
 }
 
 Raster LoadBmpFile(const std::string& path)
 {
     BmpFileSource source(path);
-    return Decode(source, bmp::MaxPixelBytes);
+    const BmpInfo info = ReadBmpInfo(source, NoCeiling);
+    // More than the machine's memory would only be refused later, or fill it.
+    if (std::uint64_t(info.width) * std::uint64_t(info.rows) * 3 > PhysicalMemory()) TooLarge(info);
+    try {
+        return DecodeKept(source, info, info.width, info.rows);
+    } catch (const std::bad_alloc&) {
+        TooLarge(info);
+    } catch (const std::length_error&) {
+        TooLarge(info);
+    }
+}
+
+namespace {
+
+BmpPart DecodePart(BmpSource& source, const BmpKeep& keep)
+{
+    const BmpInfo info = ReadBmpInfo(source, NoCeiling);
+    BmpPart part;
+    part.Width = info.width;
+    part.Height = info.rows;
+    const auto [width, height] = keep(info.width, info.rows);
+    part.Pixels = DecodeKept(source, info, width, height);
+    return part;
+}
+
+BmpKeep Fixed(int maxWidth, int maxHeight)
+{
+    return [=](int, int) { return std::pair{maxWidth, maxHeight}; };
+}
+
+} // namespace
+
+BmpPart LoadBmpFilePart(const std::string& path, int maxWidth, int maxHeight)
+{
+    return LoadBmpFilePart(path, Fixed(maxWidth, maxHeight));
+}
+
+BmpPart LoadBmpFilePart(const std::string& path, const BmpKeep& keep)
+{
+    BmpFileSource source(path);
+    return DecodePart(source, keep);
+}
+
+BmpPart DecodeBmpPart(std::span<const std::uint8_t> file, int maxWidth, int maxHeight)
+{
+    BmpSpanSource source(file);
+    return DecodePart(source, Fixed(maxWidth, maxHeight));
 }

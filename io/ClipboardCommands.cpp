@@ -26,6 +26,9 @@ void TForm1::ImagePasteExecute()
     SetAreaSize(width, height);
     Generation = 0;
     ShowGenerationText();
+    // A run's area and work picture belong to the picture it started on; the
+    // run ends after this pause and leaves the pasted picture as it is.
+    if (Running()) LifeBreakExecute();
 }
 
 void TForm1::ImageHCExecute()

@@ -6,6 +6,9 @@
 #include "platform/Application.h"
 #include "base/Paths.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Where a file's picture goes in the W x H area: centred along an axis where
@@ -55,6 +58,7 @@ void TForm1::ShowFileName()
 void TForm1::FileNewExecute()
 {
     FileName = DefaultFileName;
+    confirmedFileName_.clear();
     ShowFileName();
     ImageClearExecute();
 }
@@ -71,20 +75,27 @@ void TForm1::OpenFileNamed(const std::string& name)
     // The name is shown first, so a file that fails to load is still named.
     FileName = name;
     ShowFileName();
-    const Raster file = LoadBmpFile(FileName);
-    const Placement at = PlaceInArea(AreaWidth(), AreaHeight(), file.Width(), file.Height());
-    // CopyRect clips, so an area larger than a pasted Raster stays inside it.
-    Picture().CopyRect(at.X0, at.Y0, file, Rect{0, 0, at.Width, at.Height});
+    // Only the columns and rows that land in the area, and in the Raster, are
+    // decoded: they, not the file's header, bound the memory. Both are a
+    // prefix of the picture's columns and rows.
+    Placement at{};
+    const BmpPart file = LoadBmpFilePart(FileName, [&](int w, int h) {
+        at = PlaceInArea(AreaWidth(), AreaHeight(), w, h);
+        return std::pair{std::clamp(Picture().Width() - at.X0, 0, at.Width),
+                         std::clamp(Picture().Height() - at.Y0, 0, at.Height)};
+    });
+    Picture().CopyRect(at.X0, at.Y0, file.Pixels, Rect{0, 0, file.Pixels.Width(), file.Pixels.Height()});
     Image1->update();
+    confirmedFileName_ = FileName;
 }
 
 void TForm1::FileSaveExecute()
 {
-    if (FileName == DefaultFileName) {
+    // The default name, or one whose Open or Save As failed: ask.
+    if (FileName == DefaultFileName || FileName != confirmedFileName_) {
         FileSaveAsExecute();
         return;
     }
-    // Any other name came from Open or Save As: store the picture there.
     SaveBmpFile(Picture(), FileName);
 }
 
@@ -97,6 +108,7 @@ void TForm1::FileSaveAsExecute()
     if (!chosen) return;
     FileName = *chosen;
     ShowFileName();
-    // The writer replaces the file only once every byte is on disk.
+    // The writer replaces an ordinary file only once every byte is on disk.
     SaveBmpFile(Picture(), FileName);
+    confirmedFileName_ = FileName;
 }

@@ -1,13 +1,20 @@
 #include "raster/Fills.h"
 
+#include <algorithm>
+
 namespace {
 
+// Only cells that touch the picture are visited: one wholly outside it takes
+// no draw, so an area typed far larger than the picture costs no more than the
+// picture's own cells, and the pattern inside is the same as for an area that
+// ends at the picture's edge.
 template <class PaintCell>
-void ForEachCell(int W, int H, int n, PaintCell paint)
+void ForEachCell(const Raster& picture, int W, int H, int n, PaintCell paint)
 {
     if (n < 1) return; // a cell size below 1 has no cells (and would never advance)
-    for (long long y = 0; y < H; y += n)
-        for (long long x = 0; x < W; x += n) paint(int(x), int(y));
+    const long long width = std::min(W, picture.Width()), height = std::min(H, picture.Height());
+    for (long long y = 0; y < height; y += n)
+        for (long long x = 0; x < width; x += n) paint(int(x), int(y));
 }
 
 } // namespace
@@ -20,7 +27,7 @@ void FillClear(Raster& picture, int W, int H, TColor back)
 void FillRandom(Raster& picture, int W, int H, int n, TColor pen, TColor back, RandomGenerator& random)
 {
     FillClear(picture, W, H, back);
-    ForEachCell(W, H, n, [&](int x, int y) {
+    ForEachCell(picture, W, H, n, [&](int x, int y) {
         if (random.Next() % 100 < 50) picture.FillRect({x, y, x + n, y + n}, pen);
     });
 }
@@ -29,7 +36,7 @@ void FillColorRandom(Raster& picture, int W, int H, int n, TColor back, RandomGe
 {
     FillClear(picture, W, H, back);
     random.Seed(seed);
-    ForEachCell(W, H, n, [&](int x, int y) {
+    ForEachCell(picture, W, H, n, [&](int x, int y) {
         if (random.Next() % 100 >= 50) return;
         const int red = random.Next() % 256;
         const int green = random.Next() % 256;

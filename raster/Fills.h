@@ -1,6 +1,7 @@
 #pragma once
 // The whole-area fills. Cells are n by n squares tiled from (0, 0); rows of
-// cells from the top, cells from the left, while x < W and y < H.
+// cells from the top, cells from the left, while x < W and y < H. Cells wholly
+// outside the picture take no draw.
 #include "raster/Random.h"
 #include "raster/Raster.h"
 

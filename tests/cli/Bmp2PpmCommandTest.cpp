@@ -43,6 +43,17 @@ TEST_F(Bmp2PpmCommand, BadFilesGiveTheReadersMessage)
         SCOPED_TRACE(c.arguments);
         const CommandResult r = Run(c.arguments);
         ExpectOneLineFailure(r);
-        if (c.message) EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        if (c.message) {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        }
     }
+}
+
+// OUT may be a pipe reached through a link with no path behind it.
+TEST_F(Bmp2PpmCommand, WritesIntoAPipeThroughDevStdout)
+{
+    SaveBmpFile(Raster(2, 1), Path("in.bmp"));
+    const CommandResult r = Run(Path("in.bmp") + " /dev/stdout | cat");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string("P6\n2 1\n255\n") + std::string(6, '\0'));
 }

@@ -1,9 +1,11 @@
 // libFuzzer entry for the BMP reader. Any input must give a picture or one of
-// our exceptions; a picture must survive a write and a read unchanged.
+// our exceptions; a picture must survive a write and a read unchanged, and
+// decoding only its top-left part must give that part.
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
 #include "base/Exception.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,5 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         || picture.SizeBytes() != std::size_t(picture.Width()) * std::size_t(picture.Height()) * 3)
         __builtin_trap();
     if (!(DecodeBmp(EncodeBmp(picture)) == picture)) __builtin_trap();
+    // Open's way: only the top-left part, which must be that part of the whole.
+    const int width = 1 + int(size % 5), height = 1 + int(size / 5 % 4);
+    const BmpPart part = DecodeBmpPart({data, size}, width, height);
+    Raster expected(std::min(width, picture.Width()), std::min(height, picture.Height()));
+    expected.CopyRect(0, 0, picture, {0, 0, expected.Width(), expected.Height()});
+    if (part.Width != picture.Width() || part.Height != picture.Height() || !(part.Pixels == expected))
+        __builtin_trap();
     return 0;
 }

@@ -20,9 +20,10 @@ struct Header {
     std::vector<std::uint32_t> masks = {};
 };
 
+// Little-endian; bytes past the eighth are 0 (a 64-bit value shifts by at most 56).
 inline void Put(std::vector<std::uint8_t>& out, std::uint64_t value, int bytes)
 {
-    for (int i = 0; i < bytes; ++i) out.push_back(std::uint8_t(value >> (8 * i)));
+    for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? std::uint8_t(value >> (8 * i)) : 0);
 }
 
 // `palette` holds 0xRRGGBB values; `pixels` the raw data with row padding.

@@ -1,4 +1,5 @@
 #include "io/BmpReader.h"
+#include "io/BmpWriter.h"
 #include "base/Exception.h"
 #include "tests/fuzz/BmpTestSupport.h"
 
@@ -69,9 +70,10 @@ std::vector<Broken> BrokenFiles()
         {"height 0", Patched(bits24, Height, 0), true},
         {"over 1 GiB of pixels", Patched(Patched(bits24, Width, 20000), Height, 20000), true},
         {"width and height at the limits", Patched(Patched(bits24, Width, INT_MAX), Height, std::uint32_t(INT_MIN)), true},
+        // Sound headers whose rows end early read as a file cut short.
         {"just under 1 GiB, more rows than the file holds",
-         Patched(Patched(bits24, Width, 16384), Height, 21845), true},
-        {"1000 rows in a file of 2", Patched(bits24, Height, 1000), true},
+         Patched(Patched(bits24, Width, 16384), Height, 21845), false},
+        {"1000 rows in a file of 2", Patched(bits24, Height, 1000), false},
         {"pixel data cut short by a byte", Cut(bits24, bits24.size() - 1), false},
         {"pixel data cut after a row", Cut(bits24, 14 + 40 + 12), false},
         {"ends inside the colour table", Cut(bits8, 14 + 40 + 1000), false},
@@ -94,6 +96,61 @@ TEST(BmpBrokenFiles, EachGivesItsMessage)
         else
             ExpectError<EReadError>([&] { DecodeBmp(broken.file); }, Messages::StreamRead);
     }
+}
+
+// A cut anywhere in the pixel rows, near their start or deep in them, is a
+// read error, both for the whole picture and for a part of it.
+TEST(BmpBrokenFiles, PixelDataCutAnywhereIsAReadError)
+{
+    const auto bits24 = EncodeBmp(RandomPicture(7, 40, 5)); // rows of 24 bytes from offset 54
+    const auto bits8 = bmpsamples::Build({.width = 5, .height = -30, .bits = 8}, bmpsamples::Ramp256(),
+                                         std::vector<std::uint8_t>(30 * 8, 3));
+    for (const auto* file : {&bits24, &bits8}) {
+        const std::size_t pixelStart = file->size() - (file == &bits24 ? 40 * 24 : 30 * 8);
+        std::vector<std::size_t> lengths{pixelStart, pixelStart + 1, file->size() - 1};
+        for (std::size_t length = pixelStart; length < file->size(); length += 37) lengths.push_back(length);
+        for (const std::size_t length : lengths) {
+            SCOPED_TRACE(length);
+            const auto cut = Cut(*file, length);
+            ExpectError<EReadError>([&] { DecodeBmp(cut); }, Messages::StreamRead);
+            ExpectError<EReadError>([&] { DecodeBmpPart(cut, 3, 2); }, Messages::StreamRead);
+        }
+    }
+}
+
+// Open's way: only the top-left part is decoded, and it is that part of the
+// whole picture, for every form, bottom-up and top-down.
+TEST(BmpPart, IsTheTopLeftOfTheWholePicture)
+{
+    const std::pair<int, int> sizes[] = {{1, 1}, {2, 1}, {3, 2}, {100, 100}, {0, 5}, {5, 0}};
+    auto samples = bmpsamples::ValidSamples();
+    samples.push_back({"big24", EncodeBmp(RandomPicture(37, 23, 4)), 37, 23, {}});
+    for (const auto& sample : samples) {
+        const Raster whole = DecodeBmp(sample.file);
+        for (const auto& [width, height] : sizes) {
+            SCOPED_TRACE(sample.name + " " + std::to_string(width) + "x" + std::to_string(height));
+            const BmpPart part = DecodeBmpPart(sample.file, width, height);
+            EXPECT_EQ(part.Width, whole.Width());
+            EXPECT_EQ(part.Height, whole.Height());
+            Raster expected(std::min(width, whole.Width()), std::min(height, whole.Height()));
+            expected.CopyRect(0, 0, whole, {0, 0, expected.Width(), expected.Height()});
+            EXPECT_EQ(part.Pixels, expected);
+        }
+    }
+}
+
+// A 1 KB file whose header claims 16384 x 21845 pixels (RLE: the data may end
+// the picture early) costs the part, not the gigabyte the header names.
+TEST(BmpPart, AHugeHeaderCostsOnlyThePart)
+{
+    const auto file = bmpsamples::Build({.width = 16384, .height = 21845, .bits = 8, .compression = 1, .colorsUsed = 2},
+                                        {0x000000, 0xFFFFFF}, {0, 0, 4, 1, 0, 1});
+    ASSERT_LT(file.size(), 1024u);
+    const BmpPart part = DecodeBmpPart(file, 320, 240);
+    EXPECT_EQ(part.Width, 16384);
+    EXPECT_EQ(part.Height, 21845);
+    EXPECT_EQ(part.Pixels.Width(), 320);
+    EXPECT_EQ(part.Pixels.Height(), 240);
 }
 
 // RLE that goes past its picture: cut off at the row's end, no wrap, and the

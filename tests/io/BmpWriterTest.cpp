@@ -5,6 +5,10 @@
 #include "tests/fuzz/BmpTestSupport.h"
 
 #include <csignal>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace {
@@ -140,6 +144,54 @@ TEST_F(BmpFiles, LoadsEveryFormFromAFile)
             .write(reinterpret_cast<const char*>(sample.file.data()), std::streamsize(sample.file.size()));
         EXPECT_EQ(LoadBmpFile(Utf8(path)), DecodeBmp(sample.file));
     }
+}
+
+// Anything but a regular file is refused at once: opening a FIFO that nobody
+// writes to must not wait for a writer.
+TEST_F(BmpFiles, OnlyARegularFileIsOpened)
+{
+    const auto fifo = folder.Path() / "pipe.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const auto start = std::chrono::steady_clock::now();
+    ExpectError<EFOpenError>([&] { LoadBmpFile(Utf8(fifo)); }, "ファイル " + Utf8(fifo) + " は開けません");
+    ExpectError<EFOpenError>([&] { LoadBmpFilePart(Utf8(fifo), 10, 10); }, "ファイル " + Utf8(fifo) + " は開けません");
+    ExpectError<EFOpenError>([&] { LoadBmpFilePart("/dev/null", 10, 10); }, "ファイル /dev/null は開けません");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+// What Save As writes for a pasted 20000 x 20000 picture (1.2 GB) opens
+// again: only the rows in the area are read. The file is sparse, so it costs
+// no disk; its top rows, stored last, carry a pattern.
+TEST_F(BmpFiles, APictureOverAGigabyteOpensIntoTheArea)
+{
+    const int size = 20000;
+    const std::uint64_t rowBytes = std::uint64_t(size) * 3;
+    const auto path = folder.Path() / "huge.bmp";
+    auto header = EncodeBmp(Raster(1, 1));
+    header.resize(54);
+    for (int i = 0; i < 4; ++i) {
+        header[18 + i] = std::uint8_t(size >> (8 * i));
+        header[22 + i] = std::uint8_t(size >> (8 * i));
+    }
+    const Raster top = RandomPicture(320, 240, 6);
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, header.data(), 54, 0), 54);
+        for (int y = 0; y < 240; ++y) // picture row y is file row size - 1 - y
+            ASSERT_EQ(::pwrite(fd, top.Bits() + std::size_t(y) * top.Stride(), top.Stride(),
+                               off_t(54 + std::uint64_t(size - 1 - y) * rowBytes)),
+                      ssize_t(top.Stride()));
+        ASSERT_EQ(::ftruncate(fd, off_t(54 + rowBytes * size)), 0);
+        ::close(fd);
+    }
+    const BmpPart part = LoadBmpFilePart(Utf8(path), 320, 240);
+    EXPECT_EQ(part.Width, size);
+    EXPECT_EQ(part.Height, size);
+    EXPECT_EQ(part.Pixels, top);
+    // One byte short is a file cut short.
+    std::filesystem::resize_file(path, 54 + rowBytes * size - 1);
+    ExpectError<EReadError>([&] { LoadBmpFilePart(Utf8(path), 320, 240); }, Messages::StreamRead);
 }
 
 } // namespace

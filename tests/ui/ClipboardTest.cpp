@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -232,5 +235,51 @@ TEST_F(ClipboardScreenCaptureTest, CaptureCopiesTheScreenToTheTopLeftCornerOnly)
         EXPECT_GT(compared, 25000); // most of the copied rectangle, in both cases
         EXPECT_EQ(form->Generation, 4);
         EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     4 ");
+    }
+}
+
+// ---- Paste during a run -------------------------------------------------
+
+using ClipboardDuringRunTest = FormTest;
+
+// A paste from the tool button replaces the picture the run started on: the
+// run ends after that pause with the lock released, and the picture stays
+// exactly as pasted, also outside the area and at the same size.
+TEST_F(ClipboardDuringRunTest, APasteEndsTheRunAndKeepsThePastedPicture)
+{
+    struct Case {
+        const char* Name;
+        int Width, Height;
+    };
+    for (const Case c : {Case{"same size", 4000, 3000}, Case{"smaller", 200, 150}, Case{"larger", 4100, 3100}}) {
+        SCOPED_TRACE(c.Name);
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->ImageRandomExecute();
+        Raster pasted(c.Width, c.Height);
+        pasted.FillRect({0, 0, c.Width, c.Height}, Blue);
+        pasted.CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
+        pasted.FillRect({3000, 2000, c.Width, c.Height}, Yellow); // far outside the run's area
+        SystemClipboard().setImage(ImageFromRaster(pasted));
+        form->Edit2->setText("50");
+        int pauses = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (++pauses == 2) QTest::mouseClick(form->ToolButton8, Qt::LeftButton);
+        });
+        timer.start(0);
+        form->LifeStart.Execute();
+        EXPECT_GE(pauses, 2);
+        EXPECT_TRUE(dialogs->Messages.empty());
+        EXPECT_FALSE(form->Running());
+        EXPECT_TRUE(form->Picture() == pasted);
+        EXPECT_EQ(form->Generation, 0);
+        EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
+        EXPECT_FALSE(form->StopRequest);
+        EXPECT_TRUE(form->ToolButton6->isEnabled());
+        EXPECT_TRUE(form->Start1->isEnabled());
+        EXPECT_FALSE(form->ToolButton11->isEnabled());
+        EXPECT_FALSE(form->Break1->isEnabled());
+        EXPECT_TRUE(form->Edit6->isEnabled());
     }
 }

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -177,7 +179,12 @@ TEST_F(FileCommandsTest, FailedOpenReportsNamesTheFileAndKeepsThePicture)
         {"text.bmp", "just some text, not a picture", "ビットマップイメージが不正です."},
         {"empty.bmp", "", "ストリームからの読み込みエラー."},
         {"short.bmp", "BM\x10\x00\x00\x00", "ストリームからの読み込みエラー."},
+        {"cut.bmp", nullptr, "ストリームからの読み込みエラー."}, // sound headers, rows cut deep
     };
+    {
+        const auto whole = EncodeBmp(Pattern(50, 400));
+        WriteBytes(Path("cut.bmp"), std::string(whole.begin(), whole.begin() + whole.size() / 3));
+    }
     FillWholePicture(Sentinel);
     const Raster before = form->Picture();
     for (const Case& c : cases) {
@@ -283,4 +290,69 @@ TEST_F(FileCommandsTest, NewClearsTheAreaResetsTheNameAndKeepsTheRasterSize)
     EXPECT_TRUE(form->Picture() == expected);
     EXPECT_EQ(form->Generation, 0);
     EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
+}
+
+// Save writes without asking only to a name this picture came from or went to.
+TEST_F(FileCommandsTest, SaveAfterAFailedOpenOrSaveAsAsksInsteadOfOverwriting)
+{
+    const std::string png = Path("photo.png");
+    const std::string contents = "\x89PNG\r\n not a bitmap";
+    WriteBytes(png, contents);
+    Open(png);
+    ASSERT_EQ(dialogs->LastMessage(), "ビットマップイメージが不正です.");
+    form->FileSave.Execute(); // asks, and is cancelled
+    ASSERT_EQ(dialogs->SaveRequests.size(), 1u);
+    EXPECT_EQ(dialogs->SaveRequests[0].FileName, png);
+    std::ifstream in(fs::u8path(png), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), contents);
+
+    // A good Open allows it; a failed Open after it does not.
+    const std::string good = Path("good.bmp");
+    SaveBmpFile(Pattern(3, 3), good);
+    Open(good);
+    form->FileSave.Execute();
+    EXPECT_EQ(dialogs->SaveRequests.size(), 1u);
+    EXPECT_TRUE(LoadBmpFile(good) == form->Picture());
+    Open(png);
+    form->FileSave.Execute();
+    EXPECT_EQ(dialogs->SaveRequests.size(), 2u);
+
+    // Nor does a Save As that failed.
+    SaveAs(Path("無いフォルダ/a.bmp"));
+    form->FileSave.Execute();
+    EXPECT_EQ(dialogs->SaveRequests.size(), 4u);
+}
+
+TEST_F(FileCommandsTest, OpenRefusesAFifoAtOnce)
+{
+    const std::string fifo = Path("pipe.bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    FillWholePicture(Sentinel);
+    const Raster before = form->Picture();
+    Open(fifo); // would wait for a writer without the check
+    EXPECT_EQ(dialogs->LastMessage(), "ファイル " + fifo + " は開けません.");
+    EXPECT_TRUE(form->Picture() == before);
+}
+
+// A 1 KB file whose header claims 16384 x 21845 pixels opens at the cost of
+// the area: its top-left 320 x 240, black where its data sets nothing.
+TEST_F(FileCommandsTest, OpenDecodesOnlyWhatLandsInTheArea)
+{
+    std::string file = "BM" + std::string(12, '\0');
+    auto put = [&](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) file += i < 4 ? char(v >> (8 * i)) : '\0';
+    };
+    put(40, 4), put(16384, 4), put(21845, 4), put(1, 2), put(8, 2), put(1, 4); // RLE8
+    put(0, 12), put(2, 4), put(0, 4);
+    put(0x000000, 4), put(0xFFFFFF, 4);
+    file += std::string("\x00\x00\x04\x01\x00\x01", 6);
+    ASSERT_LT(file.size(), 1024u);
+    WriteBytes(Path("claims-a-gigabyte.bmp"), file);
+    FillWholePicture(Sentinel);
+    Open(Path("claims-a-gigabyte.bmp"));
+    EXPECT_TRUE(dialogs->Messages.empty()) << dialogs->LastMessage();
+    Raster expected(4000, 3000);
+    expected.FillRect({0, 0, 4000, 3000}, Sentinel);
+    expected.FillRect({0, 0, 320, 240}, clBlack);
+    EXPECT_TRUE(form->Picture() == expected);
 }

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ctime>
 #include <set>
 
 using FillTest = FormTest;
@@ -94,4 +95,31 @@ TEST_F(FillTest, AnEmptyAreaPaintsNothingButResetsTheGeneration)
     EXPECT_EQ(form->Generation, 0);
     EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
     EXPECT_EQ(form->Picture().Pixel(0, 0), 0u);
+}
+
+// A typed area far larger than the picture: cells wholly outside it take no
+// draw, so the fill costs the picture's cells and gives the same pattern as
+// an area that ends at the picture's edge.
+TEST_F(FillTest, AnAreaFarLargerThanThePictureCostsOnlyThePicturesCells)
+{
+    TForm1 reference;
+    reference.SetAreaSize(4000, 3000);
+    form->SetAreaSize(16777215, 16777215);
+    form->ImageRandomExecute();
+    reference.ImageRandomExecute();
+    EXPECT_TRUE(form->Picture() == reference.Picture());
+    form->SetAreaSize(16777215, 240); // the case that took a minute
+    reference.SetAreaSize(4000, 240);
+    form->ImageRandomExecute();
+    reference.ImageRandomExecute();
+    EXPECT_TRUE(form->Picture() == reference.Picture());
+    for (int attempt = 0; attempt < 3; ++attempt) { // both colour fills in the same second
+        const auto second = std::time(nullptr);
+        form->ImageCRandomExecute();
+        reference.ImageCRandomExecute();
+        if (std::time(nullptr) != second) continue;
+        EXPECT_TRUE(form->Picture() == reference.Picture());
+        return;
+    }
+    ADD_FAILURE() << "clock kept changing";
 }
