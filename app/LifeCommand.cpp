@@ -2,7 +2,7 @@
 // Runs the colour Life on the whole picture without a window.
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
-#include "life/Generations.h"
+#include "life/LifeRun.h"
 #include "platform/StrConv.h"
 
 #include <cstdio>
@@ -92,8 +92,9 @@ int main(int argc, char** argv)
     try {
         const Options options = ParseArguments(argc, argv);
         Raster picture = LoadBmpFile(options.input);
-        const Population counts = RunGenerations(picture, picture.Width(), picture.Height(), options.cell,
-                                                 options.thresholds, options.generations);
+        LifeRun run(picture, picture.Width(), picture.Height(), options.cell, options.thresholds);
+        Population counts;
+        for (int g = 0; g < options.generations; ++g) counts = run.Step();
         SaveBmpFile(picture, options.output);
         std::printf("%d %d %d %d\n", counts.Total, counts.Red, counts.Green, counts.Blue);
         return 0;

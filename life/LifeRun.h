@@ -1,0 +1,89 @@
+#pragma once
+// One Life run: the frame, the work picture and "one generation = compute +
+// show" in one place, for the window's Start, the headless command, the tests
+// and the benchmarks.
+//
+// The run keeps the picture as the only copy of the generation: at cell size 1
+// every new row goes straight into the picture (its old values live on only in
+// small reduced rows), and the show step puts back what was drawn between two
+// generations outside the computed cells, taken from the work picture made at
+// the start; at larger cell sizes the sweep works on a compact grid of the
+// sample pixels and draws each new cell as its block.
+#include "life/BandWorker.h"
+#include "life/Rule.h"
+#include "life/RowKernel.h"
+#include "raster/Raster.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct Population {
+    int Total = 0;
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+    friend bool operator==(const Population&, const Population&) = default;
+};
+
+class LifeRun {
+public:
+    // 1, or 2 where the processor has two cores or more.
+    static int HardwareThreads();
+
+    // Starts a run on the W by H area of `picture` at cell size n: draws the
+    // black frame and copies the picture. The area is clipped to the picture;
+    // a cell size below 1 computes nothing. `threads` above 1 gives the lower
+    // half of the rows to a second thread.
+    LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads = HardwareThreads());
+    ~LifeRun();
+    LifeRun(const LifeRun&) = delete;
+    LifeRun& operator=(const LifeRun&) = delete;
+
+    // One generation: the rule for every cell, the counts, and the picture
+    // showing the new generation (at cell size 1: the computed cells, and every
+    // other pixel as it was when the run started). A picture that no longer has
+    // the size it had at the start computes nothing and is left alone.
+    Population Step();
+
+private:
+    struct Band {
+        int first = 0, last = 0; // grid rows [first, last)
+        std::array<std::vector<std::int8_t>, 4> count; // three rows in a ring, and the row below the band
+        std::array<std::vector<std::uint8_t>, 4> exclusive;
+        std::vector<std::uint8_t> alive;
+        std::vector<std::uint8_t> expanded; // one row of blocks
+        long long living[3] = {0, 0, 0};    // blue, green, red
+    };
+
+    void PrepareGrid();
+    void Gather(int row);
+    void PrepareBand(Band& band);
+    void SweepBand(Band& band);
+    void Expand(Band& band, int row);
+    void RestoreTouched(Rect touched);
+    Population Counts();
+
+    Raster& picture_;
+    const int pictureWidth_, pictureHeight_;
+    int W_, H_;
+    const int n_;
+    const Thresholds thresholds_;
+    bool hasCells_ = false;
+    int columns_ = 0, rows_ = 0; // computed cells across and down
+    Raster work_;                // at cell size 1: the picture as the run started
+
+    // The grid the kernels run on: the picture itself at cell size 1, else the
+    // compact grid of sample pixels (column and row 0 from the frame).
+    std::uint8_t* grid_ = nullptr;
+    std::size_t gridStride_ = 0;
+    int gridWidth_ = 0, gridHeight_ = 0;
+    std::vector<std::uint8_t> compact_;
+    bool compactValid_ = false;
+
+    std::vector<std::int8_t> above_;
+    std::vector<std::uint8_t> valid_;
+    std::vector<Band> bands_;
+    std::unique_ptr<BandWorker> worker_;
+};
