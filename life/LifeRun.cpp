@@ -142,12 +142,18 @@ void LifeRun::Gather(int row)
     for (int c = 1; c < gridWidth_; ++c) std::memcpy(to + 3 * c, from + std::size_t(1 + (c - 1) * n_) * 3, 3);
 }
 
+ChannelTables LifeRun::Tables() const
+{
+    const bool masked = std::find(valid_.begin(), valid_.end(), 0) != valid_.end();
+    return {above_.data(), masked ? valid_.data() : nullptr};
+}
+
 void LifeRun::PrepareBand(Band& band)
 {
     // The rows on both sides of the band, while they still hold the old
     // generation; the other band may overwrite them after the barrier.
     const int begin = 3, end = 3 * (gridWidth_ - 1);
-    const ChannelTables tables{above_.data(), valid_.data()};
+    const ChannelTables tables = Tables();
     const int above = band.first - 1;
     ReduceRow(grid_ + std::size_t(above) * gridStride_, band.count[std::size_t(above % 3)].data(),
               band.exclusive[std::size_t(above % 3)].data(), tables, begin, end);
@@ -158,7 +164,7 @@ void LifeRun::PrepareBand(Band& band)
 void LifeRun::SweepBand(Band& band)
 {
     const int begin = 3, end = 3 * (gridWidth_ - 1);
-    const ChannelTables tables{above_.data(), valid_.data()};
+    const ChannelTables tables = Tables();
     auto row = [&](int y) { return grid_ + std::size_t(y) * gridStride_; };
     auto slot = [&](int y) { return y == band.last ? 3 : y % 3; };
     std::fill(band.alive.begin(), band.alive.end(), std::uint8_t(0));

@@ -59,6 +59,7 @@ private:
 
     void PrepareGrid();
     void Gather(int row);
+    ChannelTables Tables() const;
     void PrepareBand(Band& band);
     void SweepBand(Band& band);
     void Expand(Band& band, int row);

@@ -42,12 +42,18 @@ void ReduceRow(const std::uint8_t* __restrict row, std::int8_t* __restrict count
     }
 }
 
-__attribute__((target_clones("avx2", "default")))
-void ReduceAndStepRow(const std::uint8_t* __restrict below, std::uint8_t* __restrict row,
-                      const std::int8_t* __restrict count0, const std::uint8_t* __restrict xor0,
-                      const std::int8_t* __restrict count1, const std::uint8_t* __restrict xor1,
-                      std::int8_t* __restrict count2, std::uint8_t* __restrict xor2, ChannelTables tables,
-                      std::uint8_t* __restrict alive, int begin, int end)
+// With every channel's threshold in 0..254 (the usual case) the mask is left
+// out of the loops.
+template <bool Masked>
+__attribute__((always_inline)) inline void ReduceAndStep(const std::uint8_t* __restrict below,
+                                                         std::uint8_t* __restrict row,
+                                                         const std::int8_t* __restrict count0,
+                                                         const std::uint8_t* __restrict xor0,
+                                                         const std::int8_t* __restrict count1,
+                                                         const std::uint8_t* __restrict xor1,
+                                                         std::int8_t* __restrict count2, std::uint8_t* __restrict xor2,
+                                                         ChannelTables tables, std::uint8_t* __restrict alive,
+                                                         int begin, int end)
 {
     const std::int8_t* __restrict above = tables.above;
     const std::uint8_t* __restrict valid = tables.valid;
@@ -59,28 +65,55 @@ void ReduceAndStepRow(const std::uint8_t* __restrict below, std::uint8_t* __rest
         const std::uint8_t x2 = std::uint8_t((a & ma) ^ (b & mb) ^ (c & mc));
         count2[i] = c2;
         xor2[i] = x2;
-        const std::uint8_t value =
-            Next(row[i], t, valid[i], std::int8_t(count0[i] + count1[i] + c2), std::uint8_t(xor0[i] ^ xor1[i] ^ x2));
+        const std::uint8_t value = Next(row[i], t, Masked ? valid[i] : 0xFF, std::int8_t(count0[i] + count1[i] + c2),
+                                        std::uint8_t(xor0[i] ^ xor1[i] ^ x2));
+        row[i] = value;
+        alive[i] = std::uint8_t(alive[i] - Live(value, t));
+    }
+}
+
+template <bool Masked>
+__attribute__((always_inline)) inline void Step(std::uint8_t* __restrict row, const std::int8_t* __restrict count0,
+                                                const std::uint8_t* __restrict xor0,
+                                                const std::int8_t* __restrict count1,
+                                                const std::uint8_t* __restrict xor1,
+                                                const std::int8_t* __restrict count2,
+                                                const std::uint8_t* __restrict xor2, ChannelTables tables,
+                                                std::uint8_t* __restrict alive, int begin, int end)
+{
+    const std::int8_t* __restrict above = tables.above;
+    const std::uint8_t* __restrict valid = tables.valid;
+    for (int i = begin; i < end; ++i) {
+        const std::int8_t t = above[i];
+        const std::uint8_t value = Next(row[i], t, Masked ? valid[i] : 0xFF,
+                                        std::int8_t(count0[i] + count1[i] + count2[i]),
+                                        std::uint8_t(xor0[i] ^ xor1[i] ^ xor2[i]));
         row[i] = value;
         alive[i] = std::uint8_t(alive[i] - Live(value, t));
     }
 }
 
 __attribute__((target_clones("avx2", "default")))
-void StepRow(std::uint8_t* __restrict row, const std::int8_t* __restrict count0, const std::uint8_t* __restrict xor0,
-             const std::int8_t* __restrict count1, const std::uint8_t* __restrict xor1,
-             const std::int8_t* __restrict count2, const std::uint8_t* __restrict xor2, ChannelTables tables,
-             std::uint8_t* __restrict alive, int begin, int end)
+void ReduceAndStepRow(const std::uint8_t* below, std::uint8_t* row, const std::int8_t* count0,
+                      const std::uint8_t* xor0, const std::int8_t* count1, const std::uint8_t* xor1,
+                      std::int8_t* count2, std::uint8_t* xor2, ChannelTables tables, std::uint8_t* alive, int begin,
+                      int end)
 {
-    const std::int8_t* __restrict above = tables.above;
-    const std::uint8_t* __restrict valid = tables.valid;
-    for (int i = begin; i < end; ++i) {
-        const std::int8_t t = above[i];
-        const std::uint8_t value = Next(row[i], t, valid[i], std::int8_t(count0[i] + count1[i] + count2[i]),
-                                        std::uint8_t(xor0[i] ^ xor1[i] ^ xor2[i]));
-        row[i] = value;
-        alive[i] = std::uint8_t(alive[i] - Live(value, t));
-    }
+    if (tables.valid)
+        ReduceAndStep<true>(below, row, count0, xor0, count1, xor1, count2, xor2, tables, alive, begin, end);
+    else
+        ReduceAndStep<false>(below, row, count0, xor0, count1, xor1, count2, xor2, tables, alive, begin, end);
+}
+
+__attribute__((target_clones("avx2", "default")))
+void StepRow(std::uint8_t* row, const std::int8_t* count0, const std::uint8_t* xor0, const std::int8_t* count1,
+             const std::uint8_t* xor1, const std::int8_t* count2, const std::uint8_t* xor2, ChannelTables tables,
+             std::uint8_t* alive, int begin, int end)
+{
+    if (tables.valid)
+        Step<true>(row, count0, xor0, count1, xor1, count2, xor2, tables, alive, begin, end);
+    else
+        Step<false>(row, count0, xor0, count1, xor1, count2, xor2, tables, alive, begin, end);
 }
 
 void StreamCopy(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes)

@@ -9,7 +9,7 @@
 
 // Per byte of a grid row: the channel's threshold moved down by 128, and a
 // mask that is 0 where the threshold lets nothing or everything live (every new
-// value is 0 there). `alive` collects, per byte, how many new values live
+// value is 0 there), or null when no channel needs it. `alive` collects, per byte, how many new values live
 // (kept below 256 by the caller).
 struct ChannelTables {
     const std::int8_t* above;
