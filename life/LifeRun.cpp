@@ -78,6 +78,7 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
         above_[i] = std::int8_t(std::clamp(t, 0, 254) ^ 0x80);
         valid_[i] = (t < 0 || t >= 255) ? 0 : 0xFF;
     }
+    masked_ = std::find(valid_.begin(), valid_.end(), 0) != valid_.end();
 
     const bool twoBands = threads > 1 && rows_ >= 2 * MinRowsPerBand;
     bands_.resize(twoBands ? 2 : 1);
@@ -142,11 +143,7 @@ void LifeRun::Gather(int row)
     for (int c = 1; c < gridWidth_; ++c) std::memcpy(to + 3 * c, from + std::size_t(1 + (c - 1) * n_) * 3, 3);
 }
 
-ChannelTables LifeRun::Tables() const
-{
-    const bool masked = std::find(valid_.begin(), valid_.end(), 0) != valid_.end();
-    return {above_.data(), masked ? valid_.data() : nullptr};
-}
+ChannelTables LifeRun::Tables() const { return {above_.data(), masked_ ? valid_.data() : nullptr}; }
 
 void LifeRun::PrepareBand(Band& band)
 {

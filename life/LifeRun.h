@@ -11,7 +11,7 @@
 // sample pixels and draws each new cell as its block.
 #include "life/BandWorker.h"
 #include "life/Rule.h"
-#include "life/RowKernel.h"
+#include "life/Sweep.h"
 #include "raster/Raster.h"
 
 #include <array>
@@ -85,6 +85,7 @@ private:
 
     std::vector<std::int8_t> above_;
     std::vector<std::uint8_t> valid_;
+    bool masked_ = false; // some channel lets nothing or everything live
     std::vector<Band> bands_;
     std::unique_ptr<BandWorker> worker_;
 };

@@ -1,4 +1,4 @@
-#include "life/RowKernel.h"
+#include "life/Sweep.h"
 
 #include <algorithm>
 #include <cstring>
