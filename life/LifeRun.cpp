@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -80,7 +81,14 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
     }
     masked_ = std::find(valid_.begin(), valid_.end(), 0) != valid_.end();
 
-    const bool twoBands = threads > 1 && rows_ >= 2 * MinRowsPerBand;
+    bool twoBands = threads > 1 && rows_ >= 2 * MinRowsPerBand;
+    if (twoBands) {
+        try {
+            worker_ = std::make_unique<BandWorker>();
+        } catch (const std::system_error&) {
+            twoBands = false; // no thread to be had: one band does it all
+        }
+    }
     bands_.resize(twoBands ? 2 : 1);
     const int middle = 1 + rows_ / 2;
     bands_[0].first = 1;
@@ -95,7 +103,6 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
         band.alive.resize(bytes);
         if (n > 1) band.expanded.resize(std::size_t(columns_) * std::size_t(n) * 3 + 4);
     }
-    if (twoBands) worker_ = std::make_unique<BandWorker>();
 }
 
 LifeRun::~LifeRun() = default;
