@@ -9,6 +9,8 @@ namespace {
 
 // Below this many rows a second thread costs more than it saves.
 constexpr int MinRowsPerBand = 32;
+// The unit in which the work picture is kept, in pixels of a row.
+constexpr int ChunkPixels = 64;
 // The per-byte live counters hold this many rows before they are added up.
 constexpr int RowsPerFlush = 255;
 
@@ -52,14 +54,24 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
       thresholds_(thresholds)
 {
     picture.FrameRect({0, 0, W, H}, clBlack);
-    if (n == 1) work_ = picture;
-    picture.TakeTouched();
-
     W_ = std::min(W, pictureWidth_);
     H_ = std::min(H, pictureHeight_);
     // Written so that no cell size, however large, overflows.
     hasCells_ = n >= 1 && W_ > 2 && H_ > 2 && W_ - 1 > n && H_ - 1 > n;
-    if (!hasCells_) return;
+    if (hasCells_) PrepareCells(threads);
+    picture.TakeTouched();
+    if (n == 1) {
+        // Left uninitialised: only what is drawn over is ever written or read.
+        work_.reset(new std::uint8_t[picture.SizeBytes()]);
+        chunksPerRow_ = (pictureWidth_ + ChunkPixels - 1) / ChunkPixels;
+        saved_.assign(std::size_t(chunksPerRow_) * std::size_t(pictureHeight_), 0);
+        picture.SetTouchGuard(this); // last: nothing after it may throw
+    }
+}
+
+void LifeRun::PrepareCells(int threads)
+{
+    const int n = n_;
     columns_ = (W_ - 2) / n; // sample columns 1, 1 + n, ... below W - n
     rows_ = (H_ - 2) / n;
     gridWidth_ = columns_ + 2;
@@ -75,7 +87,7 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
     for (std::size_t i = 0; i < bytes; ++i) {
         // Below 0 every value lives and from 255 on none does: either way every
         // cell has 0 or 8 live neighbours and becomes 0.
-        const int t = ThresholdOf(thresholds, int(i % 3));
+        const int t = ThresholdOf(thresholds_, int(i % 3));
         above_[i] = std::int8_t(std::clamp(t, 0, 254) ^ 0x80);
         valid_[i] = (t < 0 || t >= 255) ? 0 : 0xFF;
     }
@@ -105,7 +117,30 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
     }
 }
 
-LifeRun::~LifeRun() = default;
+LifeRun::~LifeRun()
+{
+    if (work_) picture_.SetTouchGuard(nullptr);
+}
+
+void LifeRun::BeforeTouch(Rect r)
+{
+    // r is clipped to the picture, which has its starting size while the
+    // guard is set: a picture of another size ends the run's work.
+    if (picture_.Width() != pictureWidth_ || picture_.Height() != pictureHeight_) return;
+    const std::size_t stride = picture_.Stride();
+    const std::uint8_t* from = picture_.Bits();
+    const int firstChunk = r.Left / ChunkPixels, lastChunk = (r.Right - 1) / ChunkPixels;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        std::uint8_t* done = saved_.data() + std::size_t(y) * std::size_t(chunksPerRow_);
+        for (int k = firstChunk; k <= lastChunk; ++k) {
+            if (done[k]) continue;
+            done[k] = 1;
+            const int left = k * ChunkPixels, right = std::min(left + ChunkPixels, pictureWidth_);
+            const std::size_t at = std::size_t(y) * stride + std::size_t(left) * 3;
+            std::memcpy(work_.get() + at, from + at, std::size_t(right - left) * 3);
+        }
+    }
+}
 
 Population LifeRun::Step()
 {
@@ -221,11 +256,18 @@ void LifeRun::RestoreTouched(Rect t)
     const Rect cells = hasCells_ ? Rect{1, 1, W_ - 1, H_ - 1} : Rect{};
     const std::size_t stride = picture_.Stride();
     std::uint8_t* to = picture_.Bits();
-    const std::uint8_t* from = work_.Bits();
+    const std::uint8_t* from = work_.get();
+    // Chunks never saved were never drawn into: they hold what they held at the start.
     auto copy = [&](int y, int left, int right) {
-        if (right <= left) return;
-        const std::size_t at = std::size_t(y) * stride + std::size_t(left) * 3;
-        std::memcpy(to + at, from + at, std::size_t(right - left) * 3);
+        const std::uint8_t* done = saved_.data() + std::size_t(y) * std::size_t(chunksPerRow_);
+        for (int k = left / ChunkPixels; left < right; ++k) {
+            const int end = std::min(right, (k + 1) * ChunkPixels);
+            if (done[k]) {
+                const std::size_t at = std::size_t(y) * stride + std::size_t(left) * 3;
+                std::memcpy(to + at, from + at, std::size_t(end - left) * 3);
+            }
+            left = end;
+        }
     };
     for (int y = t.Top; y < t.Bottom; ++y) {
         if (y >= cells.Top && y < cells.Bottom) {

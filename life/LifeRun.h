@@ -27,7 +27,7 @@ struct Population {
     friend bool operator==(const Population&, const Population&) = default;
 };
 
-class LifeRun {
+class LifeRun : private TouchGuard {
 public:
     // 1, or 2 where the processor has two cores or more.
     static int HardwareThreads();
@@ -57,12 +57,15 @@ private:
         long long living[3] = {0, 0, 0};    // blue, green, red
     };
 
-    void PrepareGrid();
+    void PrepareCells(int threads);
     void Gather(int row);
     ChannelTables Tables() const;
     void PrepareBand(Band& band);
     void SweepBand(Band& band);
     void Expand(Band& band, int row);
+    // At cell size 1 the work picture is kept lazily: a chunk of a row is
+    // saved the first time anything is about to be drawn into it.
+    void BeforeTouch(Rect r) override;
     void RestoreTouched(Rect touched);
     Population Counts();
 
@@ -73,7 +76,10 @@ private:
     const Thresholds thresholds_;
     bool hasCells_ = false;
     int columns_ = 0, rows_ = 0; // computed cells across and down
-    Raster work_;                // at cell size 1: the picture as the run started
+    // At cell size 1, the picture as the run started, as far as it was drawn over since.
+    std::unique_ptr<std::uint8_t[]> work_;
+    std::vector<std::uint8_t> saved_; // per row, per chunk of ChunkPixels: 1 once kept
+    int chunksPerRow_ = 0;
 
     // The grid the kernels run on: the picture itself at cell size 1, else the
     // compact grid of sample pixels (column and row 0 from the frame).

@@ -15,6 +15,11 @@ Raster::Raster(int width, int height)
     touched_ = Whole();
 }
 
+Raster::Raster(const Raster& other)
+    : width_(other.width_), height_(other.height_), pixels_(other.pixels_), touched_(other.touched_)
+{
+}
+
 Raster::Raster(Raster&& other) noexcept
     : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
       pixels_(std::move(other.pixels_)), touched_(std::exchange(other.touched_, {}))
@@ -24,6 +29,7 @@ Raster::Raster(Raster&& other) noexcept
 
 Raster& Raster::operator=(const Raster& other)
 {
+    MarkTouched(Whole());
     if (this != &other) {
         width_ = other.width_;
         height_ = other.height_;
@@ -35,6 +41,7 @@ Raster& Raster::operator=(const Raster& other)
 
 Raster& Raster::operator=(Raster&& other) noexcept
 {
+    MarkTouched(Whole());
     if (this != &other) {
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
@@ -50,6 +57,7 @@ void Raster::MarkTouched(Rect r)
 {
     r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width_), std::min(r.Bottom, height_)};
     if (r.Empty()) return;
+    if (guard_) guard_->BeforeTouch(r);
     if (touched_.Empty()) {
         touched_ = r;
         return;

@@ -3,7 +3,8 @@
 // (blue, green, red), stride = width * 3. Every operation clips to the picture.
 // The picture remembers the rectangle its writers touched since the last
 // TakeTouched, so that a Life run restores only what was drawn between two
-// generations. Writers through Bits() call MarkTouched for what they write.
+// generations. Writers through Bits() call MarkTouched for what they write,
+// before they write it: a run's guard keeps the old pixels at that moment.
 #include "raster/Color.h"
 #include "raster/Rect.h"
 
@@ -11,11 +12,20 @@
 #include <cstdint>
 #include <vector>
 
+// Told about every rectangle of the picture just before it is written.
+class TouchGuard {
+public:
+    virtual void BeforeTouch(Rect r) = 0;
+
+protected:
+    ~TouchGuard() = default;
+};
+
 class Raster {
 public:
     Raster() = default;
     Raster(int width, int height); // black; a size of 0 or less gives an empty picture
-    Raster(const Raster&) = default;
+    Raster(const Raster& other); // a copy has no guard
     Raster(Raster&& other) noexcept;
     // Whole replacement: everything counts as touched.
     Raster& operator=(const Raster& other);
@@ -49,8 +59,11 @@ public:
     // the old content; each target pixel takes exactly one source pixel.
     void StretchDrawSelf(Rect target);
 
-    // The rectangle touched so far grows to cover r (clipped to the picture).
+    // The rectangle touched so far grows to cover r (clipped to the picture);
+    // the guard, if any, sees r first.
     void MarkTouched(Rect r);
+    // One guard at a time (or none); it stays with this object, not with its pixels.
+    void SetTouchGuard(TouchGuard* guard) { guard_ = guard; }
     Rect Touched() const { return touched_; }
     // The rectangle touched since the last call; afterwards nothing counts as touched.
     Rect TakeTouched();
@@ -68,4 +81,5 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     Rect touched_; // a new picture is touched everywhere (set by the constructor)
+    TouchGuard* guard_ = nullptr;
 };

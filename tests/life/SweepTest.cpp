@@ -307,10 +307,14 @@ TEST(Sweep, WhatIsDrawnBetweenGenerationsIsReadAndShownAsThePlainSweepDoes)
              const Raster block = p;
              p.CopyRect(W - 10, H / 4, block, {0, 5, 20, 25});
          }},
-        {"written through Bits and marked", [](Raster& p, int W, int H, int g) {
+        {"written through Bits, marked first", [](Raster& p, int W, int H, int g) {
+             p.MarkTouched({0, H - 1, W, H});
              std::uint8_t* at = p.Bits() + std::size_t(H - 1) * p.Stride();
              for (int i = 0; i < W * 3; i += 2) at[i] = std::uint8_t(200 + g);
-             p.MarkTouched({0, H - 1, W, H});
+         }},
+        {"two small marks far apart", [](Raster& p, int W, int H, int g) {
+             p.FillRect({W + 2, 1, W + 3, 2}, RGB(9, 9, 9 + g));
+             p.FillRect({1, H + 1, 2, H + 3}, RGB(9, 9 + g, 9));
          }},
         {"text", [](Raster& p, int W, int H, int g) {
              TRasterCanvas canvas(p);
