@@ -231,11 +231,11 @@ namespace {
 // Values near the thresholds matter most.
 void RandomFill(Raster& picture, std::mt19937& random)
 {
+    picture.MarkTouched({0, 0, picture.Width(), picture.Height()});
     for (std::size_t i = 0; i < picture.SizeBytes(); ++i) {
         const int choice = int(random() % 4);
         picture.Bits()[i] = std::uint8_t(choice == 0 ? random() : choice == 1 ? 0 : 120 + random() % 20);
     }
-    picture.MarkTouched({0, 0, picture.Width(), picture.Height()});
 }
 
 // Runs the engine with one and with two threads next to the plain sweep, with
