@@ -202,7 +202,7 @@ void LifeRun::PrepareBand(Band& band)
 
 void LifeRun::SweepBand(Band& band)
 {
-    const int rowBytes = 3 * gridWidth_, begin = 3, end = rowBytes - 3;
+    const int begin = 3, end = 3 * (gridWidth_ - 1);
     const ChannelTables tables = Tables();
     auto row = [&](int y) { return grid_ + std::size_t(y) * gridStride_; };
     auto slot = [&](int y) { return y == band.last ? 3 : y % 3; };
@@ -212,11 +212,6 @@ void LifeRun::SweepBand(Band& band)
     int sinceFlush = 0;
     for (int y = band.first; y < band.last; ++y) {
         const std::size_t up = std::size_t(slot(y - 1)), mid = std::size_t(slot(y)), down = std::size_t(slot(y + 1));
-        // The row after next on its way from memory while this one is computed.
-        if (y + 2 <= band.last) {
-            const std::uint8_t* ahead = row(y + 2);
-            for (int i = 0; i < rowBytes; i += 64) __builtin_prefetch(ahead + i);
-        }
         if (y + 1 < band.last) {
             ReduceAndStepRow(row(y + 1), row(y), band.count[up].data(), band.exclusive[up].data(),
                              band.count[mid].data(), band.exclusive[mid].data(), band.count[down].data(),
