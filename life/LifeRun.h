@@ -5,10 +5,11 @@
 //
 // The run keeps the picture as the only copy of the generation: at cell size 1
 // every new row goes straight into the picture (its old values live on only in
-// small reduced rows), and the show step puts back what was drawn between two
-// generations outside the computed cells, taken from the work picture made at
-// the start; at larger cell sizes the sweep works on a compact grid of the
-// sample pixels and draws each new cell as its block.
+// small reduced rows), and the show step puts back, from the work picture,
+// what was drawn between two generations outside the computed cells. The work
+// picture holds only what the picture held, at the start, where something has
+// been drawn since. At larger cell sizes the sweep works on a compact grid of
+// the sample pixels and draws each new cell as its block.
 #include "life/BandWorker.h"
 #include "life/Rule.h"
 #include "life/Sweep.h"
