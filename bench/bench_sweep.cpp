@@ -22,7 +22,7 @@ Raster RandomPicture()
 void Generation(benchmark::State& state)
 {
     const int W = int(state.range(0)), H = int(state.range(1)), n = int(state.range(2));
-    const int threads = int(state.range(3));
+    const int threads = int(state.range(3)); // 0: as the window and the command choose
     Raster picture = RandomPicture();
     LifeRun run(picture, W, H, n, Thresholds{}, threads);
     for (auto _ : state) {
@@ -61,5 +61,6 @@ BENCHMARK(Generation)
     ->ArgNames({"W", "H", "n", "threads"})
     ->Args({320, 240, 1, 1})
     ->Args({320, 240, 1, 2})
+    ->Args({320, 240, 1, 0})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

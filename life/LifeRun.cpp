@@ -9,6 +9,9 @@ namespace {
 
 // Below this many rows a second thread costs more than it saves.
 constexpr int MinRowsPerBand = 32;
+// Waking the second thread and meeting it at two barriers costs about what a
+// few hundred kilobytes of cells do.
+constexpr std::size_t MinBytesForTwoThreads = std::size_t(1) << 20;
 // The unit in which the work picture is kept, in pixels of a row.
 constexpr int ChunkPixels = 64;
 // The per-byte live counters hold this many rows before they are added up.
@@ -46,8 +49,6 @@ void ExpandCells(std::uint8_t* out, const std::uint8_t* cells, int count, int n)
 }
 
 } // namespace
-
-int LifeRun::HardwareThreads() { return std::thread::hardware_concurrency() >= 2 ? 2 : 1; }
 
 LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads)
     : picture_(picture), pictureWidth_(picture.Width()), pictureHeight_(picture.Height()), n_(n),
@@ -93,6 +94,10 @@ void LifeRun::PrepareCells(int threads)
     }
     masked_ = std::find(valid_.begin(), valid_.end(), 0) != valid_.end();
 
+    if (threads == AutomaticThreads) {
+        const bool large = std::size_t(W_) * 3 * std::size_t(H_) >= MinBytesForTwoThreads; // bytes written
+        threads = large && std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+    }
     bool twoBands = threads > 1 && rows_ >= 2 * MinRowsPerBand;
     if (twoBands) {
         try {

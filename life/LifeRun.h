@@ -30,14 +30,15 @@ struct Population {
 
 class LifeRun : private TouchGuard {
 public:
-    // 1, or 2 where the processor has two cores or more.
-    static int HardwareThreads();
+    // Two threads where the processor has two cores and the area is large
+    // enough to gain more than the threads' meeting costs.
+    static constexpr int AutomaticThreads = 0;
 
     // Starts a run on the W by H area of `picture` at cell size n: draws the
-    // black frame and copies the picture. The area is clipped to the picture;
-    // a cell size below 1 computes nothing. `threads` above 1 gives the lower
-    // half of the rows to a second thread.
-    LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads = HardwareThreads());
+    // black frame and keeps the work picture. The area is clipped to the
+    // picture; a cell size below 1 computes nothing. `threads` 2 gives the
+    // lower half of the rows to a second thread (given at least 32 rows each).
+    LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads = AutomaticThreads);
     ~LifeRun();
     LifeRun(const LifeRun&) = delete;
     LifeRun& operator=(const LifeRun&) = delete;
