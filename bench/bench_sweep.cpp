@@ -1,6 +1,7 @@
 // One generation (compute plus show) on a random picture, next to the copy
-// that every generation at cell size 1 needs anyway: two 36,000,000-byte memcpys.
-#include "life/Sweep.h"
+// that a generation at cell size 1 used to need anyway: two 36,000,000-byte
+// memcpys. Report the generations as ratios to TwoCopies of the same run.
+#include "life/LifeRun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,13 +22,11 @@ Raster RandomPicture()
 void Generation(benchmark::State& state)
 {
     const int W = int(state.range(0)), H = int(state.range(1)), n = int(state.range(2));
+    const int threads = int(state.range(3)); // 0: as the window and the command choose
     Raster picture = RandomPicture();
-    picture.FrameRect({0, 0, W, H}, clBlack);
-    Raster work = picture;
-    Sweep sweep;
+    LifeRun run(picture, W, H, n, Thresholds{}, threads);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(sweep.Compute(picture, work, W, H, n, Thresholds{}));
-        sweep.Show(picture, work, n);
+        benchmark::DoNotOptimize(run.Step());
         benchmark::ClobberMemory();
     }
 }
@@ -47,10 +46,21 @@ void TwoCopies(benchmark::State& state)
 
 BENCHMARK(TwoCopies)->Unit(benchmark::kMillisecond);
 BENCHMARK(Generation)
-    ->ArgNames({"W", "H", "n"})
-    ->Args({4000, 3000, 1})
-    ->Args({3200, 2400, 1})
-    ->Args({3200, 2400, 2})
-    ->Args({3200, 2400, 8})
+    ->ArgNames({"W", "H", "n", "threads"})
+    ->Args({4000, 3000, 1, 1})
+    ->Args({4000, 3000, 1, 2})
+    ->Args({3200, 2400, 2, 1})
+    ->Args({3200, 2400, 2, 2})
+    ->Args({3200, 2400, 4, 1})
+    ->Args({3200, 2400, 4, 2})
+    ->Args({3200, 2400, 8, 1})
+    ->Args({3200, 2400, 8, 2})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Generation)
+    ->Name("SmallGeneration")
+    ->ArgNames({"W", "H", "n", "threads"})
+    ->Args({320, 240, 1, 1})
+    ->Args({320, 240, 1, 2})
+    ->Args({320, 240, 1, 0})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 // A run of 100 generations through the real window (sweep, read-outs,
-// repaint, message dispatch), next to the bare sweep of the same area.
+// repaint, message dispatch), next to the bare run of the same area (its
+// start, frame and work picture included).
 #include "app/Unit1.h"
-#include "life/Sweep.h"
+#include "life/LifeRun.h"
 #include "platform/Application.h"
 
 #include <QLineEdit>
@@ -52,14 +53,9 @@ void BareSweep(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         RandomPicture(picture, W, H);
-        picture.FrameRect({0, 0, W, H}, clBlack);
-        Raster work = picture;
-        Sweep sweep;
         state.ResumeTiming();
-        for (int g = 0; g < Generations; ++g) {
-            benchmark::DoNotOptimize(sweep.Compute(picture, work, W, H, 1, Thresholds{}));
-            sweep.Show(picture, work, 1);
-        }
+        LifeRun run(picture, W, H, 1, Thresholds{});
+        for (int g = 0; g < Generations; ++g) benchmark::DoNotOptimize(run.Step());
     }
     state.counters["generations/s"] =
         benchmark::Counter(double(Generations) * double(state.iterations()), benchmark::Counter::kIsRate);

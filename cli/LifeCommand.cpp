@@ -5,7 +5,7 @@
 #include "cli/PopulationChart.h"
 #include "cli/ProgressLine.h"
 #include "cli/ToolFiles.h"
-#include "life/Sweep.h"
+#include "life/LifeRun.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -159,11 +159,9 @@ int RunLife(int argc, char** argv)
     Raster picture = ReadPicture(options.input);
     const int W = picture.Width(), H = picture.Height(), n = options.cell;
 
-    // What Start does around its loop: the black frame, the work picture, then
-    // generation after generation.
-    picture.FrameRect({0, 0, W, H}, clBlack);
-    Raster work = picture;
-    Sweep sweep;
+    // What Start does: the black frame and the work picture, then generation
+    // after generation.
+    LifeRun run(picture, W, H, n, options.thresholds);
     Population counts;
     std::vector<Population> history;
     if (stats) WriteStatsHeader(stats->Stream());
@@ -171,8 +169,7 @@ int RunLife(int argc, char** argv)
     {
         ProgressLine progress(Tool, options.generations);
         for (int g = 1; g <= options.generations; ++g) {
-            counts = sweep.Compute(picture, work, W, H, n, options.thresholds);
-            sweep.Show(picture, work, n);
+            counts = run.Step();
             if (stats) WriteStatsLine(stats->Stream(), g, counts);
             if (plot) history.push_back(counts);
             if (options.frames && g % options.every == 0) SavePngFile(picture, FrameName(*options.frames, g));

@@ -1,7 +1,7 @@
 #pragma once
 // A run's populations, generation by generation, as CSV lines and as an SVG
 // line chart (total and the three channels, with axes and a legend).
-#include "life/Sweep.h"
+#include "life/Population.h"
 
 #include <cstdio>
 #include <vector>

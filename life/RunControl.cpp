@@ -1,7 +1,7 @@
 // The Start and Break commands, the run lock, and the threshold controls.
 #include "app/Unit1.h"
 
-#include "life/Sweep.h"
+#include "life/LifeRun.h"
 #include "platform/Application.h"
 #include "base/StrConv.h"
 
@@ -69,7 +69,6 @@ void TForm1::LifeStartExecute()
     // Read before locking, so a box that holds no integer leaves nothing locked.
     const Thresholds thresholds{StrToInt(TextOf(Edit3)), StrToInt(TextOf(Edit4)), StrToInt(TextOf(Edit5))};
     StopRequest = false; // a Break after the last run must not cut this one short
-    Raster workRaster;
     ApplyRunLock(true);
     running_ = true;
 
@@ -77,21 +76,18 @@ void TForm1::LifeStartExecute()
     const int n = nStretch;
     Raster& picture = Picture();
     const int pictureWidth = picture.Width(), pictureHeight = picture.Height();
-    picture.FrameRect({0, 0, W, H}, clBlack);
-    workRaster = picture;
+    LifeRun run(picture, W, H, n, thresholds); // the frame and the work picture
     int limit = StrToIntDef(TextOf(Edit2), 0);
     if (limit < 1) limit = DefaultLimit;
 
-    Sweep sweep;
     for (int done = 0; done < limit; ++done) {
-        const Population counts = sweep.Compute(Picture(), workRaster, W, H, n, thresholds);
+        const Population counts = run.Step(); // computes and shows
         ++Generation;
         ShowGenerationText();
         StatusBar2->SetPanelText(1, FormatInt("生存:%6d ", counts.Total));
         StatusBar2->SetPanelText(2, FormatInt("赤:%6d ", counts.Red));
         StatusBar2->SetPanelText(3, FormatInt("緑:%6d ", counts.Green));
         StatusBar2->SetPanelText(4, FormatInt("青:%6d ", counts.Blue));
-        sweep.Show(Picture(), workRaster, n);
         if (n == 1) Image1->repaint();
         else Image1->update();
         Application()->ProcessMessages();

@@ -2,194 +2,139 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-// One row at cell size 1, over the bytes [begin, end) of the row: every byte
-// is one channel of one cell, its neighbours are the bytes 3 apart in the same
-// row and in the rows above and below. Branch-free so that g++ vectorises it;
-// the AVX2 clone is chosen at run time where the processor has it. `above`
-// holds each byte's threshold clamped to 0..254 (moved down by 128); `valid` is 0 for a channel
-// whose threshold lets nothing or everything live, where every new value is 0.
-__attribute__((target_clones("avx2", "default")))
-void PixelRow(const std::uint8_t* __restrict up, const std::uint8_t* __restrict mid,
-              const std::uint8_t* __restrict down, std::uint8_t* __restrict out,
-              const std::int8_t* __restrict above, const std::uint8_t* __restrict valid,
-              std::uint8_t* __restrict alive, int begin, int end)
-{
-    // v > t on bytes, as a signed compare of both moved down by 128, which
-    // the processor does in one step; `above` holds t already moved.
-    auto live = [](std::uint8_t v, std::int8_t t) {
-        return std::uint8_t(-(std::int8_t(v ^ 0x80) > t));
-    };
-    for (int i = begin; i < end; ++i) {
-        const std::int8_t t = above[i];
-        const std::uint8_t v0 = up[i - 3], v1 = up[i], v2 = up[i + 3];
-        const std::uint8_t v3 = mid[i - 3], v4 = mid[i + 3];
-        const std::uint8_t v5 = down[i - 3], v6 = down[i], v7 = down[i + 3];
-        // 0xFF where the neighbour is alive, so the sum is minus the count.
-        const std::uint8_t m0 = live(v0, t), m1 = live(v1, t), m2 = live(v2, t), m3 = live(v3, t);
-        const std::uint8_t m4 = live(v4, t), m5 = live(v5, t), m6 = live(v6, t), m7 = live(v7, t);
-        const std::uint8_t count = std::uint8_t(-(m0 + m1 + m2 + m3 + m4 + m5 + m6 + m7));
-        const std::uint8_t x = std::uint8_t((v0 & m0) ^ (v1 & m1) ^ (v2 & m2) ^ (v3 & m3) ^ (v4 & m4) ^ (v5 & m5) ^
-                                            (v6 & m6) ^ (v7 & m7));
-        const std::uint8_t keep = std::uint8_t(-(count == 2));
-        const std::uint8_t born = std::uint8_t(-(count == 3));
-        const std::uint8_t value = std::uint8_t(((mid[i] & keep) | (x & born)) & valid[i]);
-        out[i] = value;
-        alive[i] = std::uint8_t(alive[i] - live(value, t));
-    }
-}
+// v > t on bytes, as a signed compare of both moved down by 128 (one
+// instruction); 0xFF where alive.
+inline std::uint8_t Live(std::uint8_t v, std::int8_t t) { return std::uint8_t(-(std::int8_t(v ^ 0x80) > t)); }
 
-void CopyBack(Raster& picture, const Raster& work, int row, int begin, int end)
+// One byte's next value from the summed reduced rows; `minus` is minus the
+// number of live values among all nine, `x` their xor.
+inline std::uint8_t Next(std::uint8_t own, std::int8_t t, std::uint8_t valid, std::int8_t minus, std::uint8_t x)
 {
-    std::memcpy(picture.ScanLine(row) + begin, work.ScanLine(row) + begin, std::size_t(end - begin));
-}
-
-// Counts per channel byte (0 blue, 1 green, 2 red); a cell alive in all three counts three times.
-Population CountsOf(const long long (&living)[3])
-{
-    Population counts;
-    counts.Blue = int(living[0]);
-    counts.Green = int(living[1]);
-    counts.Red = int(living[2]);
-    counts.Total = counts.Red + counts.Green + counts.Blue;
-    return counts;
-}
-
-int ThresholdOf(const Thresholds& t, int channelByte)
-{
-    return channelByte == 0 ? t.Blue : channelByte == 1 ? t.Green : t.Red;
+    const std::uint8_t m = Live(own, t);
+    const std::int8_t neighbours = std::int8_t(minus - std::int8_t(m)); // minus the eight neighbours' live count
+    x = std::uint8_t(x ^ (own & m));
+    const std::uint8_t keep = std::uint8_t(-(neighbours == -2));
+    const std::uint8_t born = std::uint8_t(-(neighbours == -3));
+    return std::uint8_t(((own & keep) | (x & born)) & valid);
 }
 
 } // namespace
 
-void Sweep::PrepareThresholds(int W, Thresholds thresholds)
+// Branch-free loops that g++ vectorises; the AVX2 clones are chosen at run time.
+__attribute__((target_clones("avx2", "default")))
+void ReduceRow(const std::uint8_t* __restrict row, std::int8_t* __restrict count, std::uint8_t* __restrict exclusive,
+               ChannelTables tables, int begin, int end)
 {
-    if (W == preparedWidth_ && thresholds.Red == prepared_.Red && thresholds.Green == prepared_.Green &&
-        thresholds.Blue == prepared_.Blue)
-        return;
-    const std::size_t bytes = std::size_t(W) * 3;
-    above_.resize(bytes);
-    valid_.resize(bytes);
-    alive_.resize(bytes);
-    for (std::size_t i = 0; i < bytes; ++i) {
-        // Below 0 every value lives and from 255 on none does: either way every
-        // cell has 0 or 8 live neighbours and becomes 0.
-        const int t = ThresholdOf(thresholds, int(i % 3));
-        above_[i] = std::int8_t(std::clamp(t, 0, 254) ^ 0x80);
-        valid_[i] = (t < 0 || t >= 255) ? 0 : 0xFF;
+    const std::int8_t* __restrict above = tables.above;
+    for (int i = begin; i < end; ++i) {
+        const std::int8_t t = above[i];
+        const std::uint8_t a = row[i - 3], b = row[i], c = row[i + 3];
+        const std::uint8_t ma = Live(a, t), mb = Live(b, t), mc = Live(c, t);
+        count[i] = std::int8_t(ma + mb + mc);
+        exclusive[i] = std::uint8_t((a & ma) ^ (b & mb) ^ (c & mc));
     }
-    preparedWidth_ = W;
-    prepared_ = thresholds;
 }
 
-Population Sweep::Compute(Raster& picture, Raster& work, int W, int H, int n, Thresholds thresholds)
+// With every channel's threshold in 0..254 (the usual case) the mask is left
+// out of the loops.
+template <bool Masked>
+__attribute__((always_inline)) inline void ReduceAndStep(const std::uint8_t* __restrict below,
+                                                         std::uint8_t* __restrict row,
+                                                         const std::int8_t* __restrict count0,
+                                                         const std::uint8_t* __restrict xor0,
+                                                         const std::int8_t* __restrict count1,
+                                                         const std::uint8_t* __restrict xor1,
+                                                         std::int8_t* __restrict count2, std::uint8_t* __restrict xor2,
+                                                         ChannelTables tables, std::uint8_t* __restrict alive,
+                                                         int begin, int end)
 {
-    W = std::min({W, picture.Width(), work.Width()});
-    H = std::min({H, picture.Height(), work.Height()});
-    copiedBack_ = {};
-    // Written so that no cell size, however large, overflows.
-    if (n < 1 || W <= 2 || H <= 2 || W - 1 <= n || H - 1 <= n) return {};
-    return n == 1 ? ComputePixels(picture, work, W, H, thresholds) : ComputeCells(picture, work, W, H, n, thresholds);
+    const std::int8_t* __restrict above = tables.above;
+    const std::uint8_t* __restrict valid = tables.valid;
+    for (int i = begin; i < end; ++i) {
+        const std::int8_t t = above[i];
+        const std::uint8_t a = below[i - 3], b = below[i], c = below[i + 3];
+        const std::uint8_t ma = Live(a, t), mb = Live(b, t), mc = Live(c, t);
+        const std::int8_t c2 = std::int8_t(ma + mb + mc);
+        const std::uint8_t x2 = std::uint8_t((a & ma) ^ (b & mb) ^ (c & mc));
+        count2[i] = c2;
+        xor2[i] = x2;
+        const std::uint8_t value = Next(row[i], t, Masked ? valid[i] : 0xFF, std::int8_t(count0[i] + count1[i] + c2),
+                                        std::uint8_t(xor0[i] ^ xor1[i] ^ x2));
+        row[i] = value;
+        alive[i] = std::uint8_t(alive[i] - Live(value, t));
+    }
 }
 
-Population Sweep::ComputePixels(Raster& picture, Raster& work, int W, int H, Thresholds thresholds)
+template <bool Masked>
+__attribute__((always_inline)) inline void Step(std::uint8_t* __restrict row, const std::int8_t* __restrict count0,
+                                                const std::uint8_t* __restrict xor0,
+                                                const std::int8_t* __restrict count1,
+                                                const std::uint8_t* __restrict xor1,
+                                                const std::int8_t* __restrict count2,
+                                                const std::uint8_t* __restrict xor2, ChannelTables tables,
+                                                std::uint8_t* __restrict alive, int begin, int end)
 {
-    PrepareThresholds(W, thresholds);
-    const int begin = 3, end = 3 * (W - 1); // columns 1 to W - 2
-    long long living[3] = {0, 0, 0};       // blue, green, red
-    // The byte counters hold up to 255 rows; they are added up in between.
-    constexpr int RowsPerFlush = 255;
-    for (int first = 1; first < H - 1; first += RowsPerFlush) {
-        std::fill(alive_.begin(), alive_.end(), std::uint8_t(0));
-        const int last = std::min(H - 1, first + RowsPerFlush);
-        for (int y = first; y < last; ++y) {
-            PixelRow(picture.ScanLine(y - 1), picture.ScanLine(y), picture.ScanLine(y + 1),
-                     work.ScanLine(y), above_.data(), valid_.data(), alive_.data(),
-                     begin, end);
-            // Row y - 1 is read no more: its new cells go into the picture while still in the cache.
-            if (y >= 2) CopyBack(picture, work, y - 1, begin, end);
-        }
-        for (int i = begin; i < end; ++i) living[i % 3] += alive_[std::size_t(i)];
+    const std::int8_t* __restrict above = tables.above;
+    const std::uint8_t* __restrict valid = tables.valid;
+    for (int i = begin; i < end; ++i) {
+        const std::int8_t t = above[i];
+        const std::uint8_t value = Next(row[i], t, Masked ? valid[i] : 0xFF,
+                                        std::int8_t(count0[i] + count1[i] + count2[i]),
+                                        std::uint8_t(xor0[i] ^ xor1[i] ^ xor2[i]));
+        row[i] = value;
+        alive[i] = std::uint8_t(alive[i] - Live(value, t));
     }
-    CopyBack(picture, work, H - 2, begin, end);
-    copiedBack_ = {1, 1, W - 1, H - 1};
-    // A channel where everything lives: every computed cell counts.
-    const long long cells = (long long)(W - 2) * (H - 2);
-    const int threshold[3] = {thresholds.Blue, thresholds.Green, thresholds.Red};
-    for (int k = 0; k < 3; ++k)
-        if (threshold[k] < 0) living[k] = cells;
-    return CountsOf(living);
 }
 
-Population Sweep::ComputeCells(Raster& picture, Raster& work, int W, int H, int n, Thresholds thresholds)
+__attribute__((target_clones("avx2", "default")))
+void ReduceAndStepRow(const std::uint8_t* below, std::uint8_t* row, const std::int8_t* count0,
+                      const std::uint8_t* xor0, const std::int8_t* count1, const std::uint8_t* xor1,
+                      std::int8_t* count2, std::uint8_t* xor2, ChannelTables tables, std::uint8_t* alive, int begin,
+                      int end)
 {
-    const std::size_t rowBytes = std::size_t(W) * 3, stride = picture.Stride();
-    previous_.resize(rowBytes);
-    current_.resize(rowBytes);
-    std::memcpy(previous_.data(), picture.ScanLine(0), rowBytes);
-    std::memcpy(current_.data(), picture.ScanLine(1), rowBytes);
-    const int channelThreshold[3] = {thresholds.Blue, thresholds.Green, thresholds.Red};
-    long long living[3] = {0, 0, 0}; // blue, green, red
-
-    for (int y = 1; y < H - n; y += n) {
-        const std::uint8_t* up = previous_.data();
-        const std::uint8_t* mid = current_.data();
-        const std::uint8_t* down = picture.ScanLine(y + n);
-        std::uint8_t* out = work.ScanLine(y);
-        std::uint8_t* blockTop = picture.ScanLine(y);
-        for (int x = 1; x < W - n; x += n) {
-            // Left of the first column lies the frame column 0.
-            const std::size_t l = std::size_t(std::max(x - n, 0)) * 3, c = std::size_t(x) * 3,
-                              r = std::size_t(x + n) * 3;
-            std::uint8_t value[3];
-            for (int k = 2; k >= 0; --k) { // red, green, blue
-                const std::uint8_t neighbours[8] = {up[l + k],  up[c + k],   up[r + k],   mid[l + k],
-                                                    mid[r + k], down[l + k], down[c + k], down[r + k]};
-                value[k] = NextValue(mid[c + k], neighbours, channelThreshold[k]);
-                out[c + k] = value[k];
-                living[k] += Alive(value[k], channelThreshold[k]);
-            }
-            // The cell's block in the picture, n rows of n pixels.
-            std::uint8_t* row = blockTop + c;
-            for (int j = 0; j < n; ++j, row += stride)
-                for (int i = 0; i < 3 * n; i += 3) {
-                    row[i] = value[0];
-                    row[i + 1] = value[1];
-                    row[i + 2] = value[2];
-                }
-        }
-        std::swap(previous_, current_);
-        std::memcpy(current_.data(), picture.ScanLine(y + n), rowBytes);
-    }
-    return CountsOf(living);
+    if (tables.valid)
+        ReduceAndStep<true>(below, row, count0, xor0, count1, xor1, count2, xor2, tables, alive, begin, end);
+    else
+        ReduceAndStep<false>(below, row, count0, xor0, count1, xor1, count2, xor2, tables, alive, begin, end);
 }
 
-void Sweep::Show(Raster& picture, const Raster& work, int n)
+__attribute__((target_clones("avx2", "default")))
+void StepRow(std::uint8_t* row, const std::int8_t* count0, const std::uint8_t* xor0, const std::int8_t* count1,
+             const std::uint8_t* xor1, const std::int8_t* count2, const std::uint8_t* xor2, ChannelTables tables,
+             std::uint8_t* alive, int begin, int end)
 {
-    if (n != 1) return;
-    if (picture.Width() != work.Width() || picture.Height() != work.Height()) {
-        picture.CopyRect(0, 0, work, {0, 0, work.Width(), work.Height()});
-        return;
-    }
-    const Rect done = copiedBack_;
-    copiedBack_ = {};
-    if (done.Empty()) {
-        std::memcpy(picture.Bits(), work.Bits(), work.SizeBytes());
-        return;
-    }
-    // Everything but the cells Compute copied back: the rows above and below
-    // them whole, and in their rows the bytes before and after them.
-    const std::size_t stride = work.Stride();
-    auto copyBytes = [&](std::size_t from, std::size_t to) {
-        if (to > from) std::memcpy(picture.Bits() + from, work.Bits() + from, to - from);
-    };
-    copyBytes(0, std::size_t(done.Top) * stride + std::size_t(done.Left) * 3);
-    for (int y = done.Top; y < done.Bottom; ++y) {
-        const std::size_t rowEnd = std::size_t(y) * stride + std::size_t(done.Right) * 3;
-        const std::size_t nextStart = std::size_t(y + 1) * stride + std::size_t(done.Left) * 3;
-        copyBytes(rowEnd, y + 1 < done.Bottom ? nextStart : work.SizeBytes());
-    }
+    if (tables.valid)
+        Step<true>(row, count0, xor0, count1, xor1, count2, xor2, tables, alive, begin, end);
+    else
+        Step<false>(row, count0, xor0, count1, xor1, count2, xor2, tables, alive, begin, end);
+}
+
+void StreamCopy(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes)
+{
+#if defined(__SSE2__)
+    // Up to the first 16-byte boundary of the target with plain stores, then
+    // whole 16-byte stores that do not fill the cache with blocks nobody reads soon.
+    const std::size_t head = std::min(bytes, std::size_t(-reinterpret_cast<std::uintptr_t>(to) & 15));
+    std::memcpy(to, from, head);
+    std::size_t i = head;
+    for (; i + 16 <= bytes; i += 16)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(to + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+    std::memcpy(to + i, from + i, bytes - i);
+#else
+    std::memcpy(to, from, bytes);
+#endif
+}
+
+void StoresDone()
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }

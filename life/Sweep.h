@@ -1,46 +1,40 @@
 #pragma once
-// One generation over the active area W by H at cell size n: the rule for
-// every sample cell and channel, the new values into the work picture, the
-// living cells counted. At n = 1 the picture is read in place, and a row of
-// new values goes back into it only once no later row reads its old ones; at
-// n >= 2 each cell is drawn into the picture as an n by n block the moment it
-// is computed, so the previous and current rows are read from copies.
-#include "life/Rule.h"
-#include "raster/Raster.h"
-
+// The byte kernels of the sweep. A grid is rows of 3-byte cells; every byte is
+// one channel of one cell, and its neighbours are the bytes 3 apart in its own
+// row and in the rows above and below. A row is first reduced, once, to a live
+// count and an exclusive-or of live values over the bytes i - 3, i and i + 3;
+// a cell's count and xor are then the three reduced rows' values less its own.
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
-struct Population {
-    int Total = 0;
-    int Red = 0;
-    int Green = 0;
-    int Blue = 0;
-    friend bool operator==(const Population&, const Population&) = default;
+// Per byte of a grid row: the channel's threshold moved down by 128, and a
+// mask that is 0 where the threshold lets nothing or everything live (every new
+// value is 0 there), or null when no channel needs it. `alive` collects, per byte, how many new values live
+// (kept below 256 by the caller).
+struct ChannelTables {
+    const std::int8_t* above;
+    const std::uint8_t* valid;
 };
 
-class Sweep {
-public:
-    // The area is clipped to both pictures; a cell size below 1 computes nothing.
-    Population Compute(Raster& picture, Raster& work, int W, int H, int n, Thresholds thresholds);
+// Reduces `row` over the bytes [begin, end): count (as minus the number of
+// live values) and xor of live values.
+void ReduceRow(const std::uint8_t* row, std::int8_t* count, std::uint8_t* exclusive, ChannelTables tables, int begin,
+               int end);
 
-    // At n = 1 the picture becomes a copy of the work picture; at n >= 2 it
-    // already shows the generation. The caller repaints. Call it right after
-    // Compute: at n = 1 Compute has already copied the computed cells back
-    // (each row once the next no longer needs it), so Show copies the rest.
-    void Show(Raster& picture, const Raster& work, int n);
+// Reduces `below` into (count2, xor2) and, in the same pass, replaces the
+// bytes [begin, end) of `row` by their next values, given the reduced rows
+// above (0), of (1) and below (2) the row. `row` is read and written in place.
+void ReduceAndStepRow(const std::uint8_t* below, std::uint8_t* row, const std::int8_t* count0,
+                      const std::uint8_t* xor0, const std::int8_t* count1, const std::uint8_t* xor1,
+                      std::int8_t* count2, std::uint8_t* xor2, ChannelTables tables, std::uint8_t* alive, int begin,
+                      int end);
 
-private:
-    Population ComputeCells(Raster& picture, Raster& work, int W, int H, int n, Thresholds thresholds);
-    Population ComputePixels(Raster& picture, Raster& work, int W, int H, Thresholds thresholds);
-    void PrepareThresholds(int W, Thresholds thresholds);
+// The same with the row below already reduced.
+void StepRow(std::uint8_t* row, const std::int8_t* count0, const std::uint8_t* xor0, const std::int8_t* count1,
+             const std::uint8_t* xor1, const std::int8_t* count2, const std::uint8_t* xor2, ChannelTables tables,
+             std::uint8_t* alive, int begin, int end);
 
-    // Sized once and kept from one generation to the next.
-    std::vector<std::uint8_t> previous_, current_;
-    std::vector<std::int8_t> above_;          // per byte of a row: its channel's threshold
-    std::vector<std::uint8_t> valid_;
-    std::vector<std::uint8_t> alive_;         // per byte of a row: living count over some rows
-    Rect copiedBack_; // the cells the last Compute at n = 1 put into the picture already
-    int preparedWidth_ = -1;
-    Thresholds prepared_{-1, -1, -1};
-};
+// Copies `bytes` bytes to `to` with stores that bypass the cache where the
+// processor has them; call StoresDone before another thread reads them.
+void StreamCopy(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes);
+void StoresDone();

@@ -27,7 +27,7 @@ QColor ColorOf(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 } // namespace
 
-TRasterCanvas::TRasterCanvas(Raster& picture)
+TRasterCanvas::TRasterCanvas(Raster& picture) : picture_(picture)
 {
     QImage view = ImageOverRaster(picture);
     if (view.isNull()) return; // an empty picture takes no text
@@ -48,6 +48,7 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
     if (!painter_) return;
     const QString q = QString::fromStdString(text);
     const QRect box(x, y, painter_->fontMetrics().horizontalAdvance(q), CharacterHeight);
+    picture_.MarkTouched({box.left(), box.top(), box.left() + box.width(), box.top() + box.height()});
     painter_->fillRect(box, ColorOf(BrushColor));
     painter_->save();
     painter_->setClipRect(box); // a glyph's tail stays inside its box

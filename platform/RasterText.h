@@ -28,6 +28,7 @@ public:
     void TextOut(int x, int y, const std::string& text);
 
 private:
+    Raster& picture_; // told which boxes the text covered
     std::unique_ptr<QImage> image_;
     std::unique_ptr<QPainter> painter_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 Raster::Raster(int width, int height)
 {
@@ -11,17 +12,73 @@ Raster::Raster(int width, int height)
     width_ = width;
     height_ = height;
     pixels_.assign(std::size_t(width) * std::size_t(height) * 3, 0);
+    touched_ = Whole();
 }
+
+Raster::Raster(const Raster& other)
+    : width_(other.width_), height_(other.height_), pixels_(other.pixels_), touched_(other.touched_)
+{
+}
+
+Raster::Raster(Raster&& other) noexcept
+    : width_(std::exchange(other.width_, 0)), height_(std::exchange(other.height_, 0)),
+      pixels_(std::move(other.pixels_)), touched_(std::exchange(other.touched_, {}))
+{
+    other.pixels_.clear();
+}
+
+Raster& Raster::operator=(const Raster& other)
+{
+    MarkTouched(Whole());
+    if (this != &other) {
+        width_ = other.width_;
+        height_ = other.height_;
+        pixels_ = other.pixels_;
+    }
+    touched_ = Whole();
+    return *this;
+}
+
+Raster& Raster::operator=(Raster&& other) noexcept
+{
+    MarkTouched(Whole());
+    if (this != &other) {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        pixels_ = std::move(other.pixels_);
+        other.pixels_.clear();
+        other.touched_ = {};
+    }
+    touched_ = Whole();
+    return *this;
+}
+
+void Raster::MarkTouched(Rect r)
+{
+    r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width_), std::min(r.Bottom, height_)};
+    if (r.Empty()) return;
+    if (guard_) guard_->BeforeTouch(r);
+    if (touched_.Empty()) {
+        touched_ = r;
+        return;
+    }
+    touched_ = {std::min(touched_.Left, r.Left), std::min(touched_.Top, r.Top), std::max(touched_.Right, r.Right),
+                std::max(touched_.Bottom, r.Bottom)};
+}
+
+Rect Raster::TakeTouched() { return std::exchange(touched_, Rect{}); }
 
 std::uint8_t* Raster::ScanLine(int row)
 {
     if (row < 0 || row >= height_) throw EInvalidOperation(Messages::ScanLineOutOfRange);
+    MarkTouched({0, row, width_, row + 1});
     return pixels_.data() + std::size_t(row) * Stride();
 }
 
 const std::uint8_t* Raster::ScanLine(int row) const
 {
-    return const_cast<Raster*>(this)->ScanLine(row);
+    if (row < 0 || row >= height_) throw EInvalidOperation(Messages::ScanLineOutOfRange);
+    return pixels_.data() + std::size_t(row) * Stride();
 }
 
 TColor Raster::Pixel(int x, int y) const
@@ -37,6 +94,7 @@ void Raster::FillRect(Rect r, TColor color)
     int right = std::min(r.Right, width_);
     int bottom = std::min(r.Bottom, height_);
     if (right <= left || bottom <= top) return;
+    MarkTouched({left, top, right, bottom});
     const std::uint8_t b = BlueOf(color), g = GreenOf(color), red = RedOf(color);
     std::uint8_t* first = pixels_.data() + std::size_t(top) * Stride() + std::size_t(left) * 3;
     const std::size_t rowBytes = std::size_t(right - left) * 3;
@@ -76,6 +134,7 @@ void Raster::CopyRect(int x, int y, const Raster& source, Rect from)
     w = std::min(w, width_ - x);
     h = std::min(h, height_ - y);
     if (w <= 0 || h <= 0) return;
+    MarkTouched({x, y, x + w, y + h});
     for (int row = 0; row < h; ++row) {
         std::memmove(pixels_.data() + std::size_t(y + row) * Stride() + std::size_t(x) * 3,
                      source.pixels_.data() + std::size_t(sy + row) * source.Stride() + std::size_t(sx) * 3,
@@ -92,6 +151,7 @@ void Raster::StretchDrawSelf(Rect target)
     const int left = std::max(target.Left, 0), right = std::min(target.Right, width_);
     const int top = std::max(target.Top, 0), bottom = std::min(target.Bottom, height_);
     if (right <= left || bottom <= top) return;
+    MarkTouched({left, top, right, bottom});
     // Nearest source pixel: source = floor((t - origin) * size / targetSize).
     std::vector<int> columns(std::size_t(right - left));
     for (int x = left; x < right; ++x)

@@ -1,6 +1,10 @@
 #pragma once
 // The 24-bit picture: one contiguous buffer, rows top-down, 3 bytes a pixel
 // (blue, green, red), stride = width * 3. Every operation clips to the picture.
+// The picture remembers the rectangle its writers touched since the last
+// TakeTouched, so that a Life run restores only what was drawn between two
+// generations. Writers through Bits() call MarkTouched for what they write,
+// before they write it: a run's guard keeps the old pixels at that moment.
 #include "raster/Color.h"
 #include "raster/Rect.h"
 
@@ -8,10 +12,24 @@
 #include <cstdint>
 #include <vector>
 
+// Told about every rectangle of the picture just before it is written.
+class TouchGuard {
+public:
+    virtual void BeforeTouch(Rect r) = 0;
+
+protected:
+    ~TouchGuard() = default;
+};
+
 class Raster {
 public:
     Raster() = default;
     Raster(int width, int height); // black; a size of 0 or less gives an empty picture
+    Raster(const Raster& other); // a copy has no guard
+    Raster(Raster&& other) noexcept;
+    // Whole replacement: everything counts as touched.
+    Raster& operator=(const Raster& other);
+    Raster& operator=(Raster&& other) noexcept;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -23,6 +41,7 @@ public:
     const std::uint8_t* Bits() const { return pixels_.data(); }
 
     // Row access; a row outside 0..Height()-1 throws EInvalidOperation.
+    // Writable access marks the row touched.
     std::uint8_t* ScanLine(int row);
     const std::uint8_t* ScanLine(int row) const;
 
@@ -40,10 +59,27 @@ public:
     // the old content; each target pixel takes exactly one source pixel.
     void StretchDrawSelf(Rect target);
 
-    friend bool operator==(const Raster&, const Raster&) = default;
+    // The rectangle touched so far grows to cover r (clipped to the picture);
+    // the guard, if any, sees r first.
+    void MarkTouched(Rect r);
+    // One guard at a time (or none); it stays with this object, not with its pixels.
+    void SetTouchGuard(TouchGuard* guard) { guard_ = guard; }
+    Rect Touched() const { return touched_; }
+    // The rectangle touched since the last call; afterwards nothing counts as touched.
+    Rect TakeTouched();
+
+    // Pixels and size only.
+    friend bool operator==(const Raster& a, const Raster& b)
+    {
+        return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    }
 
 private:
+    Rect Whole() const { return {0, 0, width_, height_}; }
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
+    Rect touched_; // a new picture is touched everywhere (set by the constructor)
+    TouchGuard* guard_ = nullptr;
 };

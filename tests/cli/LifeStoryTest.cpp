@@ -1,7 +1,7 @@
 // pixolen-life's command-line conventions and the story of a run: CSV, chart and frames.
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
-#include "life/Generations.h"
+#include "life/LifeRun.h"
 
 #include "tests/CommandRunner.h"
 
@@ -82,12 +82,13 @@ TEST_F(LifeTool, StatsGiveTheCountsOfEachGenerationOfTheSameRun)
     ASSERT_EQ(r.status, 0) << r.err;
     std::ostringstream expected;
     expected << "generation,total,red,green,blue\n";
+    Raster picture = LoadBmpFile(Path("in.bmp"));
+    LifeRun run(picture, picture.Width(), picture.Height(), 1, {100, 100, 100});
     for (int g = 1; g <= 6; ++g) {
-        Raster picture = LoadBmpFile(Path("in.bmp"));
-        const Population p = RunGenerations(picture, picture.Width(), picture.Height(), 1, {100, 100, 100}, g);
+        const Population p = run.Step();
         expected << g << ',' << p.Total << ',' << p.Red << ',' << p.Green << ',' << p.Blue << '\n';
-        if (g == 6) EXPECT_EQ(LoadBmpFile(Path("out.bmp")), picture) << "the same engine, the same picture";
     }
+    EXPECT_EQ(LoadBmpFile(Path("out.bmp")), picture) << "the same engine, the same picture";
     EXPECT_EQ(r.out, expected.str());
 }
 
@@ -110,7 +111,10 @@ TEST_F(LifeTool, PlotIsWellFormedSvgAndFramesArePngsOfTheRun)
     EXPECT_FALSE(std::filesystem::exists(folder / "frames" / "frame-000005.png"));
 
     Raster picture = LoadBmpFile(Path("in.bmp"));
-    RunGenerations(picture, picture.Width(), picture.Height(), 1, {100, 100, 100}, 4);
+    {
+        LifeRun run(picture, picture.Width(), picture.Height(), 1, {100, 100, 100});
+        for (int g = 0; g < 4; ++g) run.Step();
+    }
     const QImage frame(QString::fromStdString((folder / "frames" / "frame-000004.png").string()));
     ASSERT_EQ(frame.width(), picture.Width());
     for (int y = 0; y < picture.Height(); ++y)

@@ -1,9 +1,11 @@
-#include "life/Generations.h"
-#include "life/Sweep.h"
+#include "life/LifeRun.h"
+#include "tests/life/ReferenceRun.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <set>
 #include <utility>
@@ -49,25 +51,16 @@ Cells Conway(const Cells& cells)
     return next;
 }
 
-struct LifeRun {
+// A picture with room around its area, and a run on it once started.
+struct Scene {
     Raster picture;
-    Raster work;
-    Sweep sweep;
+    std::optional<LifeRun> run;
     int W, H, n;
     Thresholds thresholds{128, 128, 128};
 
-    LifeRun(int columns, int rows, int cell) : picture(columns * cell + 7, rows * cell + 5), W(columns * cell), H(rows * cell), n(cell) {}
-    void Start()
-    {
-        picture.FrameRect({0, 0, W, H}, clBlack);
-        work = picture;
-    }
-    Population Step()
-    {
-        const Population counts = sweep.Compute(picture, work, W, H, n, thresholds);
-        sweep.Show(picture, work, n);
-        return counts;
-    }
+    Scene(int columns, int rows, int cell) : picture(columns * cell + 7, rows * cell + 5), W(columns * cell), H(rows * cell), n(cell) {}
+    void Start() { run.emplace(picture, W, H, n, thresholds); }
+    Population Step() { return run->Step(); }
 };
 
 } // namespace
@@ -82,7 +75,7 @@ TEST_P(SweepAtEachCellSize, EqualValuesEvolveAsConwaysLifeAndKeepTheirValue)
     Cells expected = blinker;
     expected.insert(glider.begin(), glider.end());
 
-    LifeRun run(30, 24, n);
+    Scene run(30, 24, n);
     Paint(run.picture, expected, n, Green200);
     run.Start();
     for (int generation = 1; generation <= 8; ++generation) {
@@ -98,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, SweepAtEachCellSize, ::testing::Values(1, 2,
 
 TEST(Sweep, AtCellSizeOneABlinkerOnTheFrameColumnDies)
 {
-    LifeRun run(20, 20, 1);
+    Scene run(20, 20, 1);
     Paint(run.picture, {{1, 5}, {1, 6}, {1, 7}}, 1, Green200);
     run.Start();
     EXPECT_EQ(run.Step().Green, 2); // the cell born on column 0 is never computed
@@ -112,7 +105,7 @@ TEST(Sweep, ComputesEveryCellButTheBorder)
     struct Case { int n; int columns; int rows; int computed; };
     for (Case c : {Case{1, 320, 240, 318 * 238}, Case{2, 320, 240, 319 * 239}, Case{4, 320, 240, 319 * 239},
                    Case{8, 320, 240, 319 * 239}}) {
-        LifeRun run(c.columns, c.rows, c.n);
+        Scene run(c.columns, c.rows, c.n);
         run.thresholds = {-1, -1, -1};
         run.Start();
         const Population counts = run.Step();
@@ -128,7 +121,7 @@ TEST(Sweep, BorderIsDeadAtOneAndTwoButTheLastCellsFeedAtFourAndEight)
         const int columns = 16, rows = 16;
         // Two live cells in the last column beside one in the column before it.
         const int last = columns - 1;
-        LifeRun run(columns, rows, n);
+        Scene run(columns, rows, n);
         Paint(run.picture, {{last, 6}, {last, 8}, {last - 1, 7}}, n, Green200);
         run.Start();
         run.Step();
@@ -147,20 +140,23 @@ TEST(Sweep, BorderIsDeadAtOneAndTwoButTheLastCellsFeedAtFourAndEight)
 
 TEST(Sweep, TinyAreasComputeNothing)
 {
-    for (int n : {1, 2, 4, 8}) {
-        Raster picture(40, 40), work(40, 40);
+    auto white = [] {
+        Raster picture(40, 40);
         picture.FillRect({0, 0, 40, 40}, clWhite);
-        work = picture;
-        Sweep sweep;
-        EXPECT_EQ(sweep.Compute(picture, work, n + 1, 30, n, {-1, -1, -1}), Population{}) << n;
-        EXPECT_EQ(sweep.Compute(picture, work, 30, n + 1, n, {-1, -1, -1}), Population{}) << n;
-        EXPECT_EQ(sweep.Compute(picture, work, 30, 30, 0, {-1, -1, -1}), Population{});
-        EXPECT_EQ(sweep.Compute(picture, work, 30, 30, -4, {-1, -1, -1}), Population{});
-        EXPECT_EQ(sweep.Compute(picture, work, 30, 30, std::numeric_limits<int>::max(), {-1, -1, -1}), Population{});
-    }
+        return picture;
+    };
+    struct Case { int W, H, n; };
+    const int huge = std::numeric_limits<int>::max();
+    for (int n : {1, 2, 4, 8})
+        for (Case c : {Case{n + 1, 30, n}, Case{30, n + 1, n}, Case{30, 30, 0}, Case{30, 30, -4}, Case{30, 30, huge}}) {
+            Raster picture = white();
+            LifeRun run(picture, c.W, c.H, c.n, {-1, -1, -1});
+            EXPECT_EQ(run.Step(), Population{}) << c.W << " " << c.H << " " << c.n;
+        }
     Raster picture(10, 10);
     picture.FillRect({0, 0, 10, 10}, clWhite);
-    EXPECT_EQ(RunGenerations(picture, 2, 2, 1, {}, 3), Population{});
+    LifeRun run(picture, 2, 2, 1, {});
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(run.Step(), Population{});
     EXPECT_EQ(picture.Pixel(0, 0), 0u); // only the frame is drawn
     EXPECT_EQ(picture.Pixel(2, 2), clWhite);
 }
@@ -170,18 +166,31 @@ TEST(Sweep, AnAreaLargerThanThePictureIsClippedToIt)
     for (int n : {1, 2, 8}) {
         Raster picture(50, 40);
         picture.FillRect({0, 0, 50, 40}, clWhite);
-        Raster work = picture;
-        Sweep sweep;
-        const Population counts = sweep.Compute(picture, work, 25600, 19200, n, {-1, -1, -1});
+        Raster expected = picture;
+        LifeRun run(picture, 25600, 19200, n, {-1, -1, -1});
+        ReferenceRun reference(expected, 25600, 19200, n, {-1, -1, -1});
+        const Population counts = run.Step();
         EXPECT_GT(counts.Total, 0);
-        sweep.Show(picture, work, n);
-        EXPECT_EQ(picture.Width(), 50);
+        EXPECT_EQ(counts, reference.Step());
+        EXPECT_TRUE(picture == expected) << n;
     }
+}
+
+TEST(Sweep, APictureThatChangedSizeEndsTheRunsWork)
+{
+    Raster picture(40, 30);
+    LifeRun run(picture, 40, 30, 1, {-1, -1, -1});
+    EXPECT_GT(run.Step().Total, 0);
+    picture = Raster(20, 20); // a paste between two generations
+    picture.FillRect({0, 0, 20, 20}, clWhite);
+    const Raster pasted = picture;
+    EXPECT_EQ(run.Step(), Population{});
+    EXPECT_TRUE(picture == pasted);
 }
 
 TEST(Sweep, ChannelsAreIndependent)
 {
-    LifeRun run(30, 30, 1);
+    Scene run(30, 30, 1);
     const Cells glider{{12, 3}, {13, 4}, {11, 5}, {12, 5}, {13, 5}};
     Paint(run.picture, glider, 1, Green200);
     Paint(run.picture, {{20, 20}, {21, 20}, {22, 20}}, 1, RGB(255, 0, 0)); // a red blinker elsewhere
@@ -197,78 +206,128 @@ TEST(Sweep, ChannelsAreIndependent)
     EXPECT_EQ(LivingCells(run.picture, 30, 30, 1), expected);
 }
 
-TEST(Sweep, ShowMakesThePictureTheWorkPictureAtCellSizeOneOnly)
+TEST(Sweep, AtCellSizeOneWhatWasDrawnOutsideTheCellsIsUndoneAndAtTwoItStays)
 {
-    Raster picture(20, 20), work(20, 20);
-    work.FillRect({15, 15, 20, 20}, clWhite); // outside any area
-    Sweep sweep;
-    sweep.Show(picture, work, 4);
-    EXPECT_FALSE(picture == work);
-    sweep.Show(picture, work, 1);
-    EXPECT_TRUE(picture == work);
-    // After a generation too, whatever was painted between generations.
     for (int n : {1, 2}) {
-        Raster p(40, 30), w(40, 30);
+        Raster p(40, 30);
         p.FillRect({3, 3, 9, 9}, clWhite);
-        w = p;
-        p.FillRect({25, 2, 40, 30}, RGB(0, 0, 200)); // painted beyond the area after the copy
+        LifeRun run(p, 24, 20, n, {});
+        const Raster started = p;
+        p.FillRect({25, 2, 40, 30}, RGB(0, 0, 200)); // painted beyond the area after the start
         p.FillRect({0, 0, 40, 1}, RGB(0, 0, 200));   // and onto the frame row
-        sweep.Compute(p, w, 24, 20, n, {});
-        sweep.Show(p, w, n);
-        if (n == 1) EXPECT_TRUE(p == w);
-        else EXPECT_EQ(p.Pixel(30, 10), RGB(0, 0, 200));
+        run.Step();
+        if (n == 1) {
+            EXPECT_EQ(p.Pixel(30, 10), started.Pixel(30, 10));
+            EXPECT_EQ(p.Pixel(5, 0), 0u);
+        } else {
+            EXPECT_EQ(p.Pixel(30, 10), RGB(0, 0, 200));
+        }
     }
 }
 
 namespace {
 
-// The rule applied cell by cell, straight from its description.
-Population ReferenceGeneration(const Raster& old, Raster& work, int W, int H, Thresholds t)
+// Values near the thresholds matter most.
+void RandomFill(Raster& picture, std::mt19937& random)
 {
-    Population counts;
-    const int threshold[3] = {t.Blue, t.Green, t.Red};
-    int* count[3] = {&counts.Blue, &counts.Green, &counts.Red};
-    for (int y = 1; y < H - 1; ++y)
-        for (int x = 1; x < W - 1; ++x)
-            for (int k = 0; k < 3; ++k) {
-                auto at = [&](int dx, int dy) { return old.ScanLine(y + dy)[(x + dx) * 3 + k]; };
-                const std::uint8_t neighbours[8] = {at(-1, -1), at(0, -1), at(1, -1), at(-1, 0),
-                                                    at(1, 0),   at(-1, 1), at(0, 1),  at(1, 1)};
-                const std::uint8_t v = NextValue(at(0, 0), neighbours, threshold[k]);
-                work.ScanLine(y)[x * 3 + k] = v;
-                if (Alive(v, threshold[k])) ++*count[k];
-            }
-    counts.Total = counts.Red + counts.Green + counts.Blue;
-    return counts;
+    picture.MarkTouched({0, 0, picture.Width(), picture.Height()});
+    for (std::size_t i = 0; i < picture.SizeBytes(); ++i) {
+        const int choice = int(random() % 4);
+        picture.Bits()[i] = std::uint8_t(choice == 0 ? random() : choice == 1 ? 0 : 120 + random() % 20);
+    }
+}
+
+// Runs the engine with one and with two threads next to the plain sweep, with
+// `draw` applied to all three pictures after every generation, and compares
+// the whole pictures and the counts.
+void ExpectSameAsReference(int W, int H, int n, Thresholds t, int generations, std::uint32_t seed,
+                           const std::function<void(Raster&, int)>& draw = {})
+{
+    std::mt19937 random(seed);
+    Raster expected(std::max(W, 8) + 5, std::max(H, 8) + 4);
+    RandomFill(expected, random);
+    Raster one = expected, two = expected;
+    ReferenceRun reference(expected, W, H, n, t);
+    LifeRun runOne(one, W, H, n, t, 1), runTwo(two, W, H, n, t, 2);
+    for (int g = 0; g < generations; ++g) {
+        SCOPED_TRACE(testing::Message() << "generation " << g);
+        const Population counts = reference.Step();
+        EXPECT_EQ(runOne.Step(), counts);
+        EXPECT_EQ(runTwo.Step(), counts);
+        ASSERT_TRUE(one == expected);
+        ASSERT_TRUE(two == expected);
+        if (draw) {
+            draw(expected, g);
+            draw(one, g);
+            draw(two, g);
+        }
+    }
 }
 
 } // namespace
 
-TEST(Sweep, TheByteKernelAgreesWithTheRuleOnRandomPictures)
+TEST(Sweep, MatchesThePlainSweepAtEveryCellSizeAndThreshold)
 {
-    std::mt19937 random(7);
-    struct KernelCase { Thresholds t; int minimumHeight; };
-    // The last picture is taller than the 255 rows that the byte counters hold between two sums.
-    const KernelCase cases[] = {{{128, 128, 128}, 23}, {{0, 255, 17}, 23}, {{-5, 300, 254}, 23},
-                                {{200, 40, -1}, 23},   {{129, 127, 128}, 520}};
-    for (const auto& [t, minimumHeight] : cases) {
-        const int W = 37 + int(random() % 50), H = minimumHeight + int(random() % 30);
-        Raster picture(W + 3, H + 2);
-        for (std::size_t i = 0; i < picture.SizeBytes(); ++i) {
-            // Values near the thresholds matter most.
-            const int choice = int(random() % 4);
-            picture.Bits()[i] = std::uint8_t(choice == 0 ? random() : choice == 1 ? 0 : 120 + random() % 20);
+    const Thresholds thresholds[] = {{128, 128, 128}, {0, 254, 255}, {-1, 128, 0}, {255, 255, 255},
+                                     {-1, -1, -1},    {129, 127, 128}, {-5, 300, 254}};
+    std::uint32_t seed = 1;
+    // Odd sizes, tall enough for two bands of rows and for the byte counters' 255 rows.
+    for (int n : {1, 2, 3, 4, 8})
+        for (const Thresholds& t : thresholds) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " thresholds " << t.Red << "," << t.Green << "," << t.Blue);
+            ExpectSameAsReference(37 * n + 3, (n == 1 ? 523 : 133 * n + 1), n, t, 3, seed++);
         }
-        picture.FrameRect({0, 0, W, H}, clBlack);
-        const Raster old = picture;
-        Raster work = picture, expectedWork = picture;
-        Sweep sweep;
-        const Population counts = sweep.Compute(picture, work, W, H, 1, t);
-        sweep.Show(picture, work, 1);
-        EXPECT_EQ(counts, ReferenceGeneration(old, expectedWork, W, H, t));
-        EXPECT_TRUE(work == expectedWork);
-        EXPECT_TRUE(picture == expectedWork);
-    }
+    // Rows of cells that reach the picture's last row, and an area wider than the picture.
+    ExpectSameAsReference(61, 71, 1, {}, 2, 99);
+    ExpectSameAsReference(5000, 150, 2, {}, 2, 98);
+}
+
+TEST(Sweep, WhatIsDrawnBetweenGenerationsIsReadAndShownAsThePlainSweepDoes)
+{
+    struct Drawing {
+        const char* name;
+        std::function<void(Raster&, int W, int H, int g)> draw;
+    };
+    const Drawing drawings[] = {
+        {"fill inside the area", [](Raster& p, int W, int H, int g) { p.FillRect({W / 3 + g, H / 3, W / 3 + 9, H / 3 + 7}, RGB(200, 150, 130)); }},
+        {"on the frame", [](Raster& p, int W, int H, int g) {
+             p.FillRect({0, H / 2 + g, 1, H / 2 + 4}, clWhite);
+             p.FillRect({W / 2, 0, W / 2 + 3, 1}, RGB(255, 200, 129));
+             p.FillRect({W - 1, 5, W, 9}, clWhite);
+         }},
+        {"across the right and bottom edges", [](Raster& p, int W, int H, int g) { p.FillRect({W - 3 - g, H - 4, W + 3, H + 2}, RGB(131, 255, 140)); }},
+        {"outside the area", [](Raster& p, int W, int H, int g) { p.FillRect({W + 1, 1 + g, W + 4, H + 3}, RGB(255, 0, 255)); }},
+        {"outlined", [](Raster& p, int W, int H, int) { p.FrameRect({2, 2, W + 2, H - 3}, clWhite); }},
+        {"row written in place", [](Raster& p, int W, int H, int g) {
+             std::uint8_t* row = p.ScanLine(H / 2 + g);
+             for (int i = 0; i < (W + 4) * 3; ++i) row[i] = std::uint8_t(i * 37 + g);
+         }},
+        {"copied block", [](Raster& p, int W, int H, int) {
+             const Raster block = p;
+             p.CopyRect(W - 10, H / 4, block, {0, 5, 20, 25});
+         }},
+        {"written through Bits, marked first", [](Raster& p, int W, int H, int g) {
+             p.MarkTouched({0, H - 1, W, H});
+             std::uint8_t* at = p.Bits() + std::size_t(H - 1) * p.Stride();
+             for (int i = 0; i < W * 3; i += 2) at[i] = std::uint8_t(200 + g);
+         }},
+        {"two small marks far apart", [](Raster& p, int W, int H, int g) {
+             p.FillRect({W + 2, 1, W + 3, 2}, RGB(9, 9, 9 + g));
+             p.FillRect({1, H + 1, 2, H + 3}, RGB(9, 9 + g, 9));
+         }},
+        {"replaced whole", [](Raster& p, int, int, int g) {
+             Raster other(p.Width(), p.Height());
+             other.FillRect({5, 5 + g, 40, 40}, RGB(200, 200, 200));
+             p = other;
+         }},
+    };
+    for (int n : {1, 2, 4, 8})
+        for (const Drawing& d : drawings) {
+            SCOPED_TRACE(testing::Message() << "n " << n << ": " << d.name);
+            const int W = 41 * n + (n > 1 ? 0 : 2), H = 131 * n;
+            ExpectSameAsReference(W, H, n, {100, 20, 200}, 4, 7,
+                                  [&](Raster& p, int g) { d.draw(p, W, H, g); });
+        }
 }
 
 TEST(Sweep, CountsACellColumnThatLivesInHundredsOfRows)
@@ -278,13 +337,12 @@ TEST(Sweep, CountsACellColumnThatLivesInHundredsOfRows)
     const int W = 21, H = 600;
     Raster picture(W, H);
     picture.FillRect({10, 0, 11, H}, RGB(200, 170, 140));
-    picture.FrameRect({0, 0, W, H}, clBlack);
-    const Raster old = picture;
-    Raster work = picture, expectedWork = picture;
-    Sweep sweep;
-    const Population counts = sweep.Compute(picture, work, W, H, 1, {});
-    const Population expected = ReferenceGeneration(old, expectedWork, W, H, {});
-    EXPECT_GT(expected.Red, 3 * 255);
-    EXPECT_EQ(counts, expected);
-    EXPECT_TRUE(work == expectedWork);
+    Raster expected = picture;
+    ReferenceRun reference(expected, W, H, 1, {});
+    LifeRun run(picture, W, H, 1, {}, 1);
+    const Population counts = run.Step();
+    const Population expectedCounts = reference.Step();
+    EXPECT_GT(expectedCounts.Red, 3 * 255);
+    EXPECT_EQ(counts, expectedCounts);
+    EXPECT_TRUE(picture == expected);
 }

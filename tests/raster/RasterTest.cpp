@@ -3,6 +3,8 @@
 #include "raster/Fills.h"
 #include "raster/Raster.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,4 +181,31 @@ TEST(ActiveArea, AreasThatAreEmptyOrTooLargeAreRefused)
     EXPECT_FALSE(AreaInPixels(0, 240, 1));
     EXPECT_FALSE(AreaInPixels(320, -5, 1));
     EXPECT_FALSE(AreaInPixels(1 << 30, 240, 8));
+}
+
+TEST(Raster, RemembersTheRectangleItsWritersTouched)
+{
+    struct Case {
+        const char* writer;
+        void (*write)(Raster&);
+        Rect touched;
+    };
+    const Case cases[] = {
+        {"fill", [](Raster& r) { r.FillRect({-3, 2, 4, 5}, clWhite); }, {0, 2, 4, 5}},
+        {"outline", [](Raster& r) { r.FrameRect({2, 1, 30, 4}, clWhite); }, {2, 1, 20, 4}},
+        {"block transfer", [](Raster& r) { r.CopyRect(15, 8, Raster(10, 10), {0, 0, 10, 10}); }, {15, 8, 20, 10}},
+        {"scaled redraw", [](Raster& r) { r.StretchDrawSelf({0, 0, 6, 4}); }, {0, 0, 6, 4}},
+        {"row access", [](Raster& r) { r.ScanLine(7)[3] = 1; }, {0, 7, 20, 8}},
+        {"two writers", [](Raster& r) { r.FillRect({1, 1, 2, 2}, clWhite); r.FillRect({5, 6, 7, 9}, clWhite); }, {1, 1, 7, 9}},
+        {"marked", [](Raster& r) { r.MarkTouched({18, 9, 40, 40}); }, {18, 9, 20, 10}},
+        {"whole replacement", [](Raster& r) { r = Raster(20, 10); }, {0, 0, 20, 10}},
+        {"reading", [](Raster& r) { (void)std::as_const(r).ScanLine(3); (void)r.Pixel(1, 1); r.FillRect({5, 5, 5, 9}, clWhite); }, {}},
+    };
+    for (const Case& c : cases) {
+        Raster r(20, 10);
+        EXPECT_EQ(r.TakeTouched(), (Rect{0, 0, 20, 10})) << "a new picture is touched everywhere";
+        c.write(r);
+        EXPECT_EQ(r.TakeTouched(), c.touched) << c.writer;
+        EXPECT_TRUE(r.Touched().Empty()) << c.writer;
+    }
 }

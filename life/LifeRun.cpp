@@ -1,0 +1,302 @@
+#include "life/LifeRun.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// Below this many rows a second thread costs more than it saves.
+constexpr int MinRowsPerBand = 32;
+// Waking the second thread and meeting it at two barriers costs about what a
+// few hundred kilobytes of cells do.
+constexpr std::size_t MinBytesForTwoThreads = std::size_t(1) << 20;
+// The unit in which the work picture is kept, in pixels of a row.
+constexpr int ChunkPixels = 64;
+// The per-byte live counters hold this many rows before they are added up.
+constexpr int RowsPerFlush = 255;
+
+// The threshold of byte 0 (blue), 1 (green) or 2 (red) of a pixel.
+int ThresholdOf(const Thresholds& t, int channelByte)
+{
+    return channelByte == 0 ? t.Blue : channelByte == 1 ? t.Green : t.Red;
+}
+
+void Flush(std::vector<std::uint8_t>& alive, long long (&living)[3], int begin, int end)
+{
+    for (int i = begin; i < end; i += 3) {
+        living[0] += alive[std::size_t(i)];
+        living[1] += alive[std::size_t(i) + 1];
+        living[2] += alive[std::size_t(i) + 2];
+    }
+    std::fill(alive.begin(), alive.end(), std::uint8_t(0));
+}
+
+// The new cells of one compact row as n by n blocks, one picture row of them:
+// each cell's 3 bytes stored n times with 4-byte stores that overlap by one
+// (the buffer has a spare byte at the end).
+template <int N>
+void ExpandCells(std::uint8_t* out, const std::uint8_t* cells, int count, int n)
+{
+    const int step = N ? N : n;
+    for (int c = 0; c < count; ++c) {
+        std::uint32_t value;
+        std::memcpy(&value, cells + 3 * c, 4);
+        std::uint8_t* block = out + std::size_t(3) * std::size_t(c) * std::size_t(step);
+        for (int j = 0; j < step; ++j) std::memcpy(block + 3 * j, &value, 4);
+    }
+}
+
+} // namespace
+
+LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads)
+    : picture_(picture), pictureWidth_(picture.Width()), pictureHeight_(picture.Height()), n_(n),
+      thresholds_(thresholds)
+{
+    picture.FrameRect({0, 0, W, H}, clBlack);
+    W_ = std::min(W, pictureWidth_);
+    H_ = std::min(H, pictureHeight_);
+    // Written so that no cell size, however large, overflows.
+    hasCells_ = n >= 1 && W_ > 2 && H_ > 2 && W_ - 1 > n && H_ - 1 > n;
+    if (hasCells_) PrepareCells(threads);
+    picture.TakeTouched();
+    if (n == 1) {
+        // Left uninitialised: only what is drawn over is ever written or read.
+        work_.reset(new std::uint8_t[picture.SizeBytes()]);
+        chunksPerRow_ = (pictureWidth_ + ChunkPixels - 1) / ChunkPixels;
+        saved_.assign(std::size_t(chunksPerRow_) * std::size_t(pictureHeight_), 0);
+        picture.SetTouchGuard(this); // last: nothing after it may throw
+    }
+}
+
+void LifeRun::PrepareCells(int threads)
+{
+    const int n = n_;
+    columns_ = (W_ - 2) / n; // sample columns 1, 1 + n, ... below W - n
+    rows_ = (H_ - 2) / n;
+    gridWidth_ = columns_ + 2;
+    gridHeight_ = rows_ + 2;
+    if (n > 1) {
+        gridStride_ = std::size_t(gridWidth_) * 3;
+        compact_.resize(gridStride_ * std::size_t(gridHeight_) + 1); // a spare byte for 4-byte reads
+    }
+
+    const std::size_t bytes = std::size_t(gridWidth_) * 3;
+    above_.resize(bytes);
+    valid_.resize(bytes);
+    for (std::size_t i = 0; i < bytes; ++i) {
+        // Below 0 every value lives and from 255 on none does: either way every
+        // cell has 0 or 8 live neighbours and becomes 0.
+        const int t = ThresholdOf(thresholds_, int(i % 3));
+        above_[i] = std::int8_t(std::clamp(t, 0, 254) ^ 0x80);
+        valid_[i] = (t < 0 || t >= 255) ? 0 : 0xFF;
+    }
+    masked_ = std::find(valid_.begin(), valid_.end(), 0) != valid_.end();
+
+    if (threads == AutomaticThreads) {
+        const bool large = std::size_t(W_) * 3 * std::size_t(H_) >= MinBytesForTwoThreads; // bytes written
+        threads = large && std::thread::hardware_concurrency() >= 2 ? 2 : 1;
+    }
+    bool twoBands = threads > 1 && rows_ >= 2 * MinRowsPerBand;
+    if (twoBands) {
+        try {
+            worker_ = std::make_unique<BandWorker>();
+        } catch (const std::system_error&) {
+            twoBands = false; // no thread to be had: one band does it all
+        }
+    }
+    bands_.resize(twoBands ? 2 : 1);
+    const int middle = 1 + rows_ / 2;
+    bands_[0].first = 1;
+    bands_[0].last = twoBands ? middle : rows_ + 1;
+    if (twoBands) {
+        bands_[1].first = middle;
+        bands_[1].last = rows_ + 1;
+    }
+    for (Band& band : bands_) {
+        for (auto& c : band.count) c.resize(bytes);
+        for (auto& x : band.exclusive) x.resize(bytes);
+        band.alive.resize(bytes);
+        if (n > 1) band.expanded.resize(std::size_t(columns_) * std::size_t(n) * 3 + 4);
+    }
+}
+
+LifeRun::~LifeRun()
+{
+    if (work_) picture_.SetTouchGuard(nullptr);
+}
+
+void LifeRun::BeforeTouch(Rect r)
+{
+    // r is clipped to the picture, which has its starting size while the
+    // guard is set: a picture of another size ends the run's work.
+    if (picture_.Width() != pictureWidth_ || picture_.Height() != pictureHeight_) return;
+    const std::size_t stride = picture_.Stride();
+    const std::uint8_t* from = picture_.Bits();
+    const int firstChunk = r.Left / ChunkPixels, lastChunk = (r.Right - 1) / ChunkPixels;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        std::uint8_t* done = saved_.data() + std::size_t(y) * std::size_t(chunksPerRow_);
+        for (int k = firstChunk; k <= lastChunk; ++k) {
+            if (done[k]) continue;
+            done[k] = 1;
+            const int left = k * ChunkPixels, right = std::min(left + ChunkPixels, pictureWidth_);
+            const std::size_t at = std::size_t(y) * stride + std::size_t(left) * 3;
+            std::memcpy(work_.get() + at, from + at, std::size_t(right - left) * 3);
+        }
+    }
+}
+
+Population LifeRun::Step()
+{
+    if (picture_.Width() != pictureWidth_ || picture_.Height() != pictureHeight_) return {};
+    const Rect touched = picture_.TakeTouched();
+    if (!hasCells_) {
+        if (n_ == 1) RestoreTouched(touched);
+        return {};
+    }
+    if (n_ == 1) {
+        grid_ = picture_.Bits();
+        gridStride_ = picture_.Stride();
+    } else {
+        grid_ = compact_.data();
+        // What was drawn since the last generation reaches the compact grid
+        // through the sample rows it covers.
+        for (int row = 0; row < gridHeight_; ++row) {
+            const int y = row == 0 ? 0 : 1 + (row - 1) * n_;
+            if (!compactValid_ || (y >= touched.Top && y < touched.Bottom)) Gather(row);
+        }
+        compactValid_ = true;
+    }
+
+    for (Band& band : bands_) std::fill(std::begin(band.living), std::end(band.living), 0LL);
+    if (worker_) {
+        worker_->Run([this](int b) { PrepareBand(bands_[std::size_t(b)]); },
+                     [this](int b) { SweepBand(bands_[std::size_t(b)]); });
+    } else {
+        PrepareBand(bands_[0]);
+        SweepBand(bands_[0]);
+    }
+    if (n_ == 1) RestoreTouched(touched);
+    return Counts();
+}
+
+void LifeRun::Gather(int row)
+{
+    const int y = row == 0 ? 0 : 1 + (row - 1) * n_;
+    const std::uint8_t* from = picture_.Bits() + std::size_t(y) * picture_.Stride();
+    std::uint8_t* to = compact_.data() + std::size_t(row) * gridStride_;
+    std::memcpy(to, from, 3); // column 0, the frame
+    for (int c = 1; c < gridWidth_; ++c) std::memcpy(to + 3 * c, from + std::size_t(1 + (c - 1) * n_) * 3, 3);
+}
+
+ChannelTables LifeRun::Tables() const { return {above_.data(), masked_ ? valid_.data() : nullptr}; }
+
+void LifeRun::PrepareBand(Band& band)
+{
+    // The rows on both sides of the band, while they still hold the old
+    // generation; the other band may overwrite them after the barrier.
+    const int begin = 3, end = 3 * (gridWidth_ - 1);
+    const ChannelTables tables = Tables();
+    const int above = band.first - 1;
+    ReduceRow(grid_ + std::size_t(above) * gridStride_, band.count[std::size_t(above % 3)].data(),
+              band.exclusive[std::size_t(above % 3)].data(), tables, begin, end);
+    ReduceRow(grid_ + std::size_t(band.last) * gridStride_, band.count[3].data(), band.exclusive[3].data(), tables,
+              begin, end);
+}
+
+void LifeRun::SweepBand(Band& band)
+{
+    const int begin = 3, end = 3 * (gridWidth_ - 1);
+    const ChannelTables tables = Tables();
+    auto row = [&](int y) { return grid_ + std::size_t(y) * gridStride_; };
+    auto slot = [&](int y) { return y == band.last ? 3 : y % 3; };
+    std::fill(band.alive.begin(), band.alive.end(), std::uint8_t(0));
+    ReduceRow(row(band.first), band.count[std::size_t(band.first % 3)].data(),
+              band.exclusive[std::size_t(band.first % 3)].data(), tables, begin, end);
+    int sinceFlush = 0;
+    for (int y = band.first; y < band.last; ++y) {
+        const std::size_t up = std::size_t(slot(y - 1)), mid = std::size_t(slot(y)), down = std::size_t(slot(y + 1));
+        if (y + 1 < band.last) {
+            ReduceAndStepRow(row(y + 1), row(y), band.count[up].data(), band.exclusive[up].data(),
+                             band.count[mid].data(), band.exclusive[mid].data(), band.count[down].data(),
+                             band.exclusive[down].data(), tables, band.alive.data(), begin, end);
+        } else {
+            StepRow(row(y), band.count[up].data(), band.exclusive[up].data(), band.count[mid].data(),
+                    band.exclusive[mid].data(), band.count[down].data(), band.exclusive[down].data(), tables,
+                    band.alive.data(), begin, end);
+        }
+        if (n_ > 1) Expand(band, y);
+        if (++sinceFlush == RowsPerFlush) {
+            Flush(band.alive, band.living, begin, end);
+            sinceFlush = 0;
+        }
+    }
+    Flush(band.alive, band.living, begin, end);
+    if (n_ > 1) StoresDone();
+}
+
+void LifeRun::Expand(Band& band, int row)
+{
+    const std::uint8_t* cells = grid_ + std::size_t(row) * gridStride_ + 3; // from column 1
+    std::uint8_t* out = band.expanded.data();
+    switch (n_) {
+    case 2: ExpandCells<2>(out, cells, columns_, n_); break;
+    case 4: ExpandCells<4>(out, cells, columns_, n_); break;
+    case 8: ExpandCells<8>(out, cells, columns_, n_); break;
+    default: ExpandCells<0>(out, cells, columns_, n_); break;
+    }
+    // The cell's block: columns and rows 1 + i n to (i + 1) n.
+    const std::size_t bytes = std::size_t(columns_) * std::size_t(n_) * 3;
+    const int top = 1 + (row - 1) * n_;
+    std::uint8_t* bits = picture_.Bits();
+    for (int j = 0; j < n_; ++j) StreamCopy(bits + std::size_t(top + j) * picture_.Stride() + 3, out, bytes);
+}
+
+void LifeRun::RestoreTouched(Rect t)
+{
+    // Only what lies outside the computed cells: those are the new generation.
+    t = {std::max(t.Left, 0), std::max(t.Top, 0), std::min(t.Right, pictureWidth_), std::min(t.Bottom, pictureHeight_)};
+    if (t.Empty()) return;
+    const Rect cells = hasCells_ ? Rect{1, 1, W_ - 1, H_ - 1} : Rect{};
+    const std::size_t stride = picture_.Stride();
+    std::uint8_t* to = picture_.Bits();
+    const std::uint8_t* from = work_.get();
+    // Chunks never saved were never drawn into: they hold what they held at the start.
+    auto copy = [&](int y, int left, int right) {
+        const std::uint8_t* done = saved_.data() + std::size_t(y) * std::size_t(chunksPerRow_);
+        for (int k = left / ChunkPixels; left < right; ++k) {
+            const int end = std::min(right, (k + 1) * ChunkPixels);
+            if (done[k]) {
+                const std::size_t at = std::size_t(y) * stride + std::size_t(left) * 3;
+                std::memcpy(to + at, from + at, std::size_t(end - left) * 3);
+            }
+            left = end;
+        }
+    };
+    for (int y = t.Top; y < t.Bottom; ++y) {
+        if (y >= cells.Top && y < cells.Bottom) {
+            copy(y, t.Left, std::min(t.Right, cells.Left));
+            copy(y, std::max(t.Left, cells.Right), t.Right);
+        } else {
+            copy(y, t.Left, t.Right);
+        }
+    }
+}
+
+Population LifeRun::Counts()
+{
+    long long living[3] = {0, 0, 0};
+    for (const Band& band : bands_)
+        for (int k = 0; k < 3; ++k) living[k] += band.living[k];
+    // A channel where everything lives: every computed cell counts.
+    const long long cells = (long long)columns_ * rows_;
+    for (int k = 0; k < 3; ++k)
+        if (ThresholdOf(thresholds_, k) < 0) living[k] = cells;
+    Population counts;
+    counts.Blue = int(living[0]);
+    counts.Green = int(living[1]);
+    counts.Red = int(living[2]);
+    counts.Total = counts.Red + counts.Green + counts.Blue;
+    return counts;
+}
