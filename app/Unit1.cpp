@@ -1,6 +1,16 @@
 // The main window's construction, start-up defaults and shutdown.
 #include "app/Unit1.h"
 
+#include "io/ClipboardCommands.h"
+#include "io/Diagnostics.h"
+#include "io/FileCommands.h"
+#include "io/HelpCommands.h"
+#include "life/RunControl.h"
+#include "raster/AreaCommands.h"
+#include "raster/FillCommands.h"
+#include "tools/PaletteCommands.h"
+#include "tools/PenCommands.h"
+
 #include "platform/Application.h"
 #include "base/Paths.h"
 #include "base/StrConv.h"
@@ -37,6 +47,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     CreateToolBars();
     CreatePages();
     CreateDrawingArea();
+    CreateCommands();
     ConnectEvents();
     // The client area gets its final size from the window's layout.
     ClientArea->resize(width(), height() - MainMenu1->sizeHint().height());

@@ -1,17 +1,19 @@
 #pragma once
 // The main window: its controls (named as in the window layout), the editor
-// state every command shares, the command table, and the handlers. Handlers
-// are defined in the folder of their subsystem (life/, tools/, io/, app/).
+// state every command shares, the command table, and the handlers. Each
+// subsystem's commands are a class in its own folder (raster/, life/, tools/,
+// io/), built here with just the controls and state it may touch; the handlers
+// forward to them or compose them (app/Wiring.cpp).
 #include "platform/Action.h"
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
 #include "platform/UpDown.h"
 #include "raster/Color.h"
-#include "raster/Random.h"
 #include "raster/Raster.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
 
 class QAction;
@@ -29,10 +31,16 @@ class QSlider;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class TAboutBox;
-
-// The file name of a new picture; Save asks for a name while it is this.
-inline const char* const DefaultFileName = "新規ビットマップ.bmp";
+class QDialog;
+class AreaCommands;
+class FillCommands;
+class RunControl;
+class PenCommands;
+class PaletteCommands;
+class FileCommands;
+class ClipboardCommands;
+class HelpCommands;
+class Diagnostics;
 
 class TForm1 : public QMainWindow {
 public:
@@ -88,7 +96,7 @@ public:
     TImage* Image1 = nullptr; // holds the Raster
     TStatusBar *StatusBar2 = nullptr, *StatusBar1 = nullptr;
 
-    TAboutBox* AboutBox = nullptr; // set by the program entry
+    QDialog* AboutBox = nullptr; // set by the program entry
 
     // ---- Command table ---------------------------------------------------
     TAction FileNew, FileOpen, FileSave, FileSaveAs, FileExit;
@@ -109,16 +117,10 @@ public:
     int nStretch = 0;
     int BaseWidth = 0, BaseHeight = 0;
 
-    // The run-time library's pseudo-random generator: fixed state at start.
-    RandomGenerator Random;
-    // The last colour chosen in the colour dialog (black the first time).
-    TColor ColorDialog1Color = 0;
-
     Raster& Picture() { return Image1->Picture(); }
     int AreaWidth() const;  // the active area: the size of Image1
     int AreaHeight() const;
     void SetAreaSize(int width, int height);
-    bool Running() const { return running_; }
 
     // ---- Handlers --------------------------------------------------------
     // Start-up and shutdown (app/Unit1.cpp)
@@ -130,14 +132,14 @@ public:
     void FormResize();
     void CoolBar1DockDrop(QToolBar* toolbar);
     void GiveOwnRow(QToolBar* toolbar); // a row of CoolBar1 for this toolbar alone
-    // Size, cell size and zoom (app/AreaCommands.cpp)
+    // Size, cell size and zoom (raster/AreaCommands.cpp)
     void FillPresetList(int count);
     void ListBox1Click();
     void ListBox1DblClick();
     void ImageResizeExecute();
     void ImageZoomExecute();
     void ComboBox1Change();
-    // Fills (app/FillCommands.cpp)
+    // Fills (raster/FillCommands.cpp)
     void ShowGenerationText();
     void ImageClearExecute();
     void ImageRandomExecute();
@@ -181,7 +183,7 @@ public:
     void ImageCopyExecute();
     void ImagePasteExecute();
     void ImageHCExecute();
-    // Help, about, exit (io/HelpCommands.cpp)
+    // Help and about (io/HelpCommands.cpp), exit
     void HelpContentsExecute();
     void HelpIndexExecute();
     void HelpAboutExecute();
@@ -210,7 +212,16 @@ private:
     void CreateDrawingArea();
     void ConnectEvents();
     void LayOutClientArea();
+    void CreateCommands(); // app/Wiring.cpp
 
-    bool running_ = false;
+    std::unique_ptr<AreaCommands> area_;
+    std::unique_ptr<FillCommands> fills_;
+    std::unique_ptr<RunControl> run_;
+    std::unique_ptr<PenCommands> pen_;
+    std::unique_ptr<PaletteCommands> palette_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<HelpCommands> help_;
+    std::unique_ptr<Diagnostics> diagnostics_;
     bool shownOnce_ = false;
 };

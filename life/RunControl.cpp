@@ -1,5 +1,5 @@
 // The Start and Break commands, the run lock, and the threshold controls.
-#include "app/Unit1.h"
+#include "life/RunControl.h"
 
 #include "life/Sweep.h"
 #include "platform/Application.h"
@@ -21,7 +21,7 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 } // namespace
 
-void TForm1::ApplyRunLock(bool locked)
+void RunControl::ApplyRunLock(bool locked)
 {
     // The settings of a run, the area and the cell size; Start and Break swap.
     auto settings = [this](bool enabled) {
@@ -55,7 +55,7 @@ void TForm1::ApplyRunLock(bool locked)
     }
 }
 
-void TForm1::LifeStartExecute()
+void RunControl::LifeStartExecute()
 {
     if (running_) return; // a Start that slips into the pause of a run starts no second run
     // Read before locking, so a box that holds no integer leaves nothing locked.
@@ -99,7 +99,7 @@ void TForm1::LifeStartExecute()
     if (ToolButton11->isEnabled()) ApplyRunLock(false); // an end by the limit releases the lock as Break does
 }
 
-void TForm1::LifeBreakExecute()
+void RunControl::LifeBreakExecute()
 {
     StopRequest = true;
     ApplyRunLock(false);
@@ -119,9 +119,9 @@ void BoxToSlider(const QLineEdit* box, QSlider* slider)
 
 } // namespace
 
-void TForm1::TrackBar1Change() { SliderToBox(TrackBar1, Edit3); }
-void TForm1::TrackBar2Change() { SliderToBox(TrackBar2, Edit4); }
-void TForm1::TrackBar3Change() { SliderToBox(TrackBar3, Edit5); }
-void TForm1::Edit3Change() { BoxToSlider(Edit3, TrackBar1); }
-void TForm1::Edit4Change() { BoxToSlider(Edit4, TrackBar2); }
-void TForm1::Edit5Change() { BoxToSlider(Edit5, TrackBar3); }
+void RunControl::TrackBar1Change() { SliderToBox(TrackBar1, Edit3); }
+void RunControl::TrackBar2Change() { SliderToBox(TrackBar2, Edit4); }
+void RunControl::TrackBar3Change() { SliderToBox(TrackBar3, Edit5); }
+void RunControl::Edit3Change() { BoxToSlider(Edit3, TrackBar1); }
+void RunControl::Edit4Change() { BoxToSlider(Edit4, TrackBar2); }
+void RunControl::Edit5Change() { BoxToSlider(Edit5, TrackBar3); }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh main window per test, shown offscreen, with scripted dialogs.
 #include "app/Unit1.h"
+#include "io/FileCommands.h"
 #include "platform/Application.h"
 #include "tests/ui/FakeDialogs.h"
 
