@@ -57,14 +57,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 
 TForm1::~TForm1() = default;
 
-int TForm1::AreaWidth() const { return Image1->width(); }
-int TForm1::AreaHeight() const { return Image1->height(); }
-
-void TForm1::SetAreaSize(int width, int height)
-{
-    Image1->resize(width, height);
-}
-
 void TForm1::FormCreate()
 {
     ToolButton11->setEnabled(false);
