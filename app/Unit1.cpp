@@ -76,6 +76,8 @@ void TForm1::FormCreate()
     DrawPalette();
     PenColor = clWhite;
     BackColor = clBlack;
+    // The first use of the drawing surface's picture: this clear creates the
+    // 4000 x 3000 Raster.
     ImageClearExecute();
     const char* labels[5] = {"世代:", "生存:", "赤:", "緑:", "青:"};
     for (int i = 0; i < 5; ++i) StatusBar2->SetPanelText(i, labels[i]);
