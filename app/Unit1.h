@@ -71,6 +71,8 @@ public:
     void ExecuteForTests(const QString& actionName);
 
     // ---- Handlers --------------------------------------------------------
+    // Those of raster/, life/, tools/ and io/ forward to the commands in the file named,
+    // or compose them (app/Wiring.cpp).
     // Start-up and shutdown (app/Unit1.cpp)
     void FormCreate();
     void FormClose();
