@@ -11,12 +11,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <stdexcept>
+
 namespace {
 
-TAction MakeAction(const char* name, const char* category, const char* caption, const char* hint, int image,
-                   std::function<void()> handler)
+TAction MakeAction(const char* name, const char* caption, const char* hint, int image, std::function<void()> handler)
 {
-    return {name, category, caption, hint, image, std::move(handler)};
+    return {name, caption, hint, image, std::move(handler)};
 }
 
 // The standard edit commands act on whichever text field has the focus.
@@ -33,37 +34,37 @@ std::function<void()> OnFocusedEdit(Operation operation)
 void TForm1::CreateCommandTable()
 {
     auto on = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
-    FileNew = MakeAction("FileNew", "ファイル", "新規作成(&N)", "ファイルの新規作成します", IconNew, on(&TForm1::FileNewExecute));
-    FileOpen = MakeAction("FileOpen", "ファイル", "開く(&O)", "ファイルを開きます", IconOpen, on(&TForm1::FileOpenExecute));
-    FileSave = MakeAction("FileSave", "ファイル", "保存(&S)", "ファイルを保存します", IconSave, on(&TForm1::FileSaveExecute));
-    FileSaveAs = MakeAction("FileSaveAs", "ファイル", "名前を付けて保存(&A)", "名前を変えてファイルを保存します", -1,
+    FileNew = MakeAction("FileNew", "新規作成(&N)", "ファイルの新規作成します", IconNew, on(&TForm1::FileNewExecute));
+    FileOpen = MakeAction("FileOpen", "開く(&O)", "ファイルを開きます", IconOpen, on(&TForm1::FileOpenExecute));
+    FileSave = MakeAction("FileSave", "保存(&S)", "ファイルを保存します", IconSave, on(&TForm1::FileSaveExecute));
+    FileSaveAs = MakeAction("FileSaveAs", "名前を付けて保存(&A)", "名前を変えてファイルを保存します", -1,
                             on(&TForm1::FileSaveAsExecute));
-    FileExit = MakeAction("FileExit", "ファイル", "終了(&X)", "このプログラムを終了します", IconExit, on(&TForm1::FileExitExecute));
-    HelpContents = MakeAction("HelpContents", "ヘルプ", "目次(&C)", "ヘルプを表示します", IconHelp,
+    FileExit = MakeAction("FileExit", "終了(&X)", "このプログラムを終了します", IconExit, on(&TForm1::FileExitExecute));
+    HelpContents = MakeAction("HelpContents", "目次(&C)", "ヘルプを表示します", IconHelp,
                               on(&TForm1::HelpContentsExecute));
-    HelpIndex = MakeAction("HelpIndex", "ヘルプ", "索引(&I)", "ヘルプインデクスを表示します", -1, on(&TForm1::HelpIndexExecute));
-    HelpAbout = MakeAction("HelpAbout", "ヘルプ", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "このプログラムについて", -1, on(&TForm1::HelpAboutExecute));
-    EditCut1 = MakeAction("EditCut1", "編集", "切り取り(&T)", "切り取り", IconCut, OnFocusedEdit([](QLineEdit* e) { e->cut(); }));
-    EditCopy1 = MakeAction("EditCopy1", "編集", "コピー(&C)", "コピー", IconCopy, OnFocusedEdit([](QLineEdit* e) { e->copy(); }));
-    EditPaste1 = MakeAction("EditPaste1", "編集", "貼り付け(&P)", "貼り付け", IconPaste, OnFocusedEdit([](QLineEdit* e) { e->paste(); }));
-    ImagePaste = MakeAction("ImagePaste", "イメージ", "貼付(&P)", "クリップボードから貼り付けます", IconPaste,
+    HelpIndex = MakeAction("HelpIndex", "索引(&I)", "ヘルプインデクスを表示します", -1, on(&TForm1::HelpIndexExecute));
+    HelpAbout = MakeAction("HelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "このプログラムについて", -1, on(&TForm1::HelpAboutExecute));
+    EditCut1 = MakeAction("EditCut1", "切り取り(&T)", "切り取り", IconCut, OnFocusedEdit([](QLineEdit* e) { e->cut(); }));
+    EditCopy1 = MakeAction("EditCopy1", "コピー(&C)", "コピー", IconCopy, OnFocusedEdit([](QLineEdit* e) { e->copy(); }));
+    EditPaste1 = MakeAction("EditPaste1", "貼り付け(&P)", "貼り付け", IconPaste, OnFocusedEdit([](QLineEdit* e) { e->paste(); }));
+    ImagePaste = MakeAction("ImagePaste", "貼付(&P)", "クリップボードから貼り付けます", IconPaste,
                             on(&TForm1::ImagePasteExecute));
-    ImageCopy = MakeAction("ImageCopy", "イメージ", "ｺﾋﾟｰ(&C)", "クリップボードへコピーします", IconCopy,
+    ImageCopy = MakeAction("ImageCopy", "ｺﾋﾟｰ(&C)", "クリップボードへコピーします", IconCopy,
                            on(&TForm1::ImageCopyExecute));
-    ImageClear = MakeAction("ImageClear", "イメージ", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, on(&TForm1::ImageClearExecute));
-    LifeStart = MakeAction("LifeStart", "実行", "開始(&S)", "開始します", IconStart, on(&TForm1::LifeStartExecute));
-    LifeBreak = MakeAction("LifeBreak", "実行", "中断(&B)", "中断します", IconBreak, on(&TForm1::LifeBreakExecute));
-    PaletteDump = MakeAction("PaletteDump", "実行", "ﾀﾞﾝﾌﾟ", "", -1, on(&TForm1::PaletteDumpExecute));
-    ImageRandom = MakeAction("ImageRandom", "イメージ", "ﾗﾝﾀﾞﾑ(&R)", "ランダム描画します", IconRandom,
+    ImageClear = MakeAction("ImageClear", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, on(&TForm1::ImageClearExecute));
+    LifeStart = MakeAction("LifeStart", "開始(&S)", "開始します", IconStart, on(&TForm1::LifeStartExecute));
+    LifeBreak = MakeAction("LifeBreak", "中断(&B)", "中断します", IconBreak, on(&TForm1::LifeBreakExecute));
+    PaletteDump = MakeAction("PaletteDump", "ﾀﾞﾝﾌﾟ", "", -1, on(&TForm1::PaletteDumpExecute));
+    ImageRandom = MakeAction("ImageRandom", "ﾗﾝﾀﾞﾑ(&R)", "ランダム描画します", IconRandom,
                              on(&TForm1::ImageRandomExecute));
-    ImageCRandom = MakeAction("ImageCRandom", "イメージ", "色ﾗﾝﾀﾞﾑ(&I)", "カラーでランダム描画します", IconColorRandom,
+    ImageCRandom = MakeAction("ImageCRandom", "色ﾗﾝﾀﾞﾑ(&I)", "カラーでランダム描画します", IconColorRandom,
                               on(&TForm1::ImageCRandomExecute));
-    ImageResize = MakeAction("ImageResize", "イメージ", "変更(&C)", "イメージサイズを変更します", -1,
+    ImageResize = MakeAction("ImageResize", "変更(&C)", "イメージサイズを変更します", -1,
                              on(&TForm1::ImageResizeExecute));
-    ImageHC = MakeAction("ImageHC", "イメージ", "ﾊｰﾄﾞｺﾋﾟｰ(&H)", "スクリーンキをイメージに貼り付けます", -1,
+    ImageHC = MakeAction("ImageHC", "ﾊｰﾄﾞｺﾋﾟｰ(&H)", "スクリーンキをイメージに貼り付けます", -1,
                          on(&TForm1::ImageHCExecute));
-    Option = MakeAction("Option", "実行", "ｵﾌﾟｼｮﾝ(&O)", "オプションを設定します", -1, nullptr);
-    ImageZoom = MakeAction("ImageZoom", "イメージ", "拡縮(&Z)", "拡大、縮小します", -1, on(&TForm1::ImageZoomExecute));
+    Option = MakeAction("Option", "ｵﾌﾟｼｮﾝ(&O)", "オプションを設定します", -1, nullptr);
+    ImageZoom = MakeAction("ImageZoom", "拡縮(&Z)", "拡大、縮小します", -1, on(&TForm1::ImageZoomExecute));
 
     // The standard edit commands are reached only through their shortcuts.
     struct EditShortcut { const TAction* action; QKeySequence keys; const char* name; };
@@ -78,6 +79,19 @@ void TForm1::CreateCommandTable()
         connect(shortcut, &QAction::triggered, this, [action] { action->Execute(); });
         addAction(shortcut);
     }
+}
+
+void TForm1::ExecuteForTests(const QString& actionName)
+{
+    for (const TAction* action : {&FileNew, &FileOpen, &FileSave, &FileSaveAs, &FileExit, &HelpContents, &HelpIndex,
+                                  &HelpAbout, &EditCut1, &EditCopy1, &EditPaste1, &ImagePaste, &ImageCopy, &ImageClear,
+                                  &LifeStart, &LifeBreak, &PaletteDump, &ImageRandom, &ImageCRandom, &ImageResize,
+                                  &ImageHC, &Option, &ImageZoom})
+        if (action->Name == actionName) {
+            action->Execute();
+            return;
+        }
+    throw std::invalid_argument("no action named " + actionName.toStdString());
 }
 
 void TForm1::CreateMenus()

@@ -1,6 +1,16 @@
 // The main window's construction, start-up defaults and shutdown.
 #include "app/Unit1.h"
 
+#include "io/ClipboardCommands.h"
+#include "io/Diagnostics.h"
+#include "io/FileCommands.h"
+#include "io/HelpCommands.h"
+#include "life/RunControl.h"
+#include "raster/AreaCommands.h"
+#include "raster/FillCommands.h"
+#include "tools/PaletteCommands.h"
+#include "tools/PenCommands.h"
+
 #include "platform/Application.h"
 #include "base/Paths.h"
 #include "base/StrConv.h"
@@ -38,6 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     CreateToolBars();
     CreatePages();
     CreateDrawingArea();
+    CreateCommands();
     ConnectEvents();
     // The client area gets its final size from the window's layout.
     ClientArea->resize(width(), height() - MainMenu1->sizeHint().height());
@@ -46,14 +57,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 }
 
 TForm1::~TForm1() = default;
-
-int TForm1::AreaWidth() const { return Image1->width(); }
-int TForm1::AreaHeight() const { return Image1->height(); }
-
-void TForm1::SetAreaSize(int width, int height)
-{
-    Image1->resize(width, height);
-}
 
 void TForm1::FormCreate()
 {
@@ -73,6 +76,8 @@ void TForm1::FormCreate()
     DrawPalette();
     PenColor = clWhite;
     BackColor = clBlack;
+    // The first use of the drawing surface's picture: this clear creates the
+    // 4000 x 3000 Raster.
     ImageClearExecute();
     const char* labels[5] = {"世代:", "生存:", "赤:", "緑:", "青:"};
     for (int i = 0; i < 5; ++i) StatusBar2->SetPanelText(i, labels[i]);

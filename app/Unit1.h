@@ -1,17 +1,19 @@
 #pragma once
 // The main window: its controls (named as in the window layout), the editor
-// state every command shares, the command table, and the handlers. Handlers
-// are defined in the folder of their subsystem (life/, tools/, io/, app/).
+// state every command shares, the command table, and the handlers. Each
+// subsystem's commands are a class in its own folder (raster/, life/, tools/,
+// io/), built here with just the controls and state it may touch; the handlers
+// forward to them or compose them (app/Wiring.cpp).
 #include "platform/Action.h"
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
 #include "platform/UpDown.h"
 #include "raster/Color.h"
-#include "raster/Random.h"
 #include "raster/Raster.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
 
 class QAction;
@@ -29,16 +31,118 @@ class QSlider;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
-class TAboutBox;
+class QDialog;
+class AreaCommands;
+class FillCommands;
+class RunControl;
+class PenCommands;
+class PaletteCommands;
+class FileCommands;
+class ClipboardCommands;
+class HelpCommands;
+class Diagnostics;
 
-// The file name of a new picture; Save asks for a name while it is this.
-inline const char* const DefaultFileName = "新規ビットマップ.bmp";
+// The editor state every command shares: the fields of the window that are no
+// control. The window keeps it private; the subsystems' commands get
+// references to the fields they may touch.
+struct EditorState {
+    std::string FileName;
+    TColor PenColor = 0;
+    TColor BackColor = 0;
+    int PenSize = 0;
+    int Generation = 0;
+    bool StopRequest = false;
+    int MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0;
+    int nStretch = 0;
+    int BaseWidth = 0, BaseHeight = 0;
+};
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private EditorState {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    void SetAboutBox(QDialog* aboutBox) { AboutBox = aboutBox; } // by the program entry
+
+    // For the tests, which find the controls by their object names: the
+    // editor state, and a command-table action run by its name (some have
+    // no button, such as ImageHC).
+    EditorState& StateForTests() { return *this; }
+    void ExecuteForTests(const QString& actionName);
+    bool Running() const; // a Life run is going (app/Wiring.cpp)
+
+    // ---- Handlers --------------------------------------------------------
+    // Those of raster/, life/, tools/ and io/ forward to the commands in the file named,
+    // or compose them (app/Wiring.cpp).
+    // Start-up and shutdown (app/Unit1.cpp)
+    void FormCreate();
+    void FormClose();
+    // Geometry (app/Geometry.cpp)
+    void FormResize();
+    void CoolBar1DockDrop(QToolBar* toolbar);
+    // Size, cell size and zoom (raster/AreaCommands.cpp)
+    void ListBox1Click();
+    void ListBox1DblClick();
+    void ImageResizeExecute();
+    void ImageZoomExecute();
+    void ComboBox1Change();
+    // Fills and the generation read-out (raster/FillCommands.cpp)
+    void ShowGenerationText();
+    void ImageClearExecute();
+    void ImageRandomExecute();
+    void ImageCRandomExecute();
+    // Run control (life/RunControl.cpp)
+    void ApplyRunLock(bool locked);
+    void LifeStartExecute();
+    void LifeBreakExecute();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
+    // Pen, swatches, background (tools/PenCommands.cpp)
+    void Image1MouseDown(MouseButton button, ShiftState shift, int x, int y);
+    void Image1MouseMove(ShiftState shift, int x, int y);
+    void Image1MouseUp(MouseButton button, ShiftState shift, int x, int y);
+    void Edit9Change();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void penimageDblClick();
+    void backimageDblClick();
+    // Palette strip (tools/PaletteCommands.cpp)
+    void palleteMouseDown(MouseButton button, ShiftState shift, int x, int y);
+    void palleteMouseMove(ShiftState shift, int x, int y);
+    // Files (io/FileCommands.cpp)
+    void FileNewExecute();
+    void FileOpenExecute();
+    void FileSaveExecute();
+    void FileSaveAsExecute();
+    // A file dropped onto the window (io/FileDrop.cpp)
+    void FormDropFile(const std::string& name);
+    // Clipboard and capture (io/ClipboardCommands.cpp)
+    void ImageCopyExecute();
+    void ImagePasteExecute();
+    void ImageHCExecute();
+    // Help and about (io/HelpCommands.cpp), exit
+    void HelpContentsExecute();
+    void HelpIndexExecute();
+    void HelpAboutExecute();
+    void FileExitExecute();
+    // Diagnostics (io/Diagnostics.cpp)
+    void PaletteDumpExecute();
+    void FormKeyPress(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
     // ---- Controls -------------------------------------------------------
     QMenuBar* MainMenu1 = nullptr;
     QMenu *File1 = nullptr, *MenuEdit1 = nullptr, *R1 = nullptr, *Help1 = nullptr;
@@ -88,7 +192,7 @@ public:
     TImage* Image1 = nullptr; // holds the Raster
     TStatusBar *StatusBar2 = nullptr, *StatusBar1 = nullptr;
 
-    TAboutBox* AboutBox = nullptr; // set by the program entry
+    QDialog* AboutBox = nullptr;
 
     // ---- Command table ---------------------------------------------------
     TAction FileNew, FileOpen, FileSave, FileSaveAs, FileExit;
@@ -98,107 +202,17 @@ public:
     TAction LifeStart, LifeBreak, PaletteDump;
     TAction ImageRandom, ImageCRandom, ImageResize, ImageHC, Option, ImageZoom;
 
-    // ---- Editor state (public so tests can read it) -----------------------
-    std::string FileName;
-    TColor PenColor = 0;
-    TColor BackColor = 0;
-    int PenSize = 0;
-    int Generation = 0;
-    bool StopRequest = false;
-    int MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0;
-    int nStretch = 0;
-    int BaseWidth = 0, BaseHeight = 0;
-
-    // The run-time library's pseudo-random generator: fixed state at start.
-    RandomGenerator Random;
-    // The last colour chosen in the colour dialog (black the first time).
-    TColor ColorDialog1Color = 0;
-
-    Raster& Picture() { return Image1->Picture(); }
-    int AreaWidth() const;  // the active area: the size of Image1
-    int AreaHeight() const;
-    void SetAreaSize(int width, int height);
-    bool Running() const { return running_; }
-
-    // ---- Handlers --------------------------------------------------------
-    // Start-up and shutdown (app/Unit1.cpp)
-    void FormCreate();
-    void FormClose();
-    // Geometry (app/Geometry.cpp)
+    // Helpers of the handlers (their subsystems' files)
     void TakeMargins();
     void FitScrollBox();
-    void FormResize();
-    void CoolBar1DockDrop(QToolBar* toolbar);
     void GiveOwnRow(QToolBar* toolbar); // a row of CoolBar1 for this toolbar alone
-    // Size, cell size and zoom (app/AreaCommands.cpp)
     void FillPresetList(int count);
-    void ListBox1Click();
-    void ListBox1DblClick();
-    void ImageResizeExecute();
-    void ImageZoomExecute();
-    void ComboBox1Change();
-    // Fills (app/FillCommands.cpp)
-    void ShowGenerationText();
-    void ImageClearExecute();
-    void ImageRandomExecute();
-    void ImageCRandomExecute();
-    // Run control (life/RunControl.cpp)
-    void ApplyRunLock(bool locked);
-    void LifeStartExecute();
-    void LifeBreakExecute();
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void TrackBar3Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit5Change();
-    // Pen, swatches, background (tools/PenCommands.cpp)
     void PenStamp(int x, int y);
     void DrawSwatches();
-    void Image1MouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void Image1MouseMove(ShiftState shift, int x, int y);
-    void Image1MouseUp(MouseButton button, ShiftState shift, int x, int y);
-    void Edit9Change();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void penimageDblClick();
-    void backimageDblClick();
-    // Palette strip (tools/PaletteCommands.cpp)
     void DrawPalette();
-    void palleteMouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void palleteMouseMove(ShiftState shift, int x, int y);
-    // Files (io/FileCommands.cpp)
     void ShowFileName();
-    void FileNewExecute();
-    void FileOpenExecute();
     void OpenFileNamed(const std::string& name); // Open after its dialog
-    void FileSaveExecute();
-    void FileSaveAsExecute();
-    // A file dropped onto the window (io/FileDrop.cpp)
-    void FormDropFile(const std::string& name);
-    // Clipboard and capture (io/ClipboardCommands.cpp)
-    void ImageCopyExecute();
-    void ImagePasteExecute();
-    void ImageHCExecute();
-    // Help, about, exit (io/HelpCommands.cpp)
-    void HelpContentsExecute();
-    void HelpIndexExecute();
-    void HelpAboutExecute();
-    void FileExitExecute();
-    // Diagnostics (io/Diagnostics.cpp)
-    void PaletteDumpExecute();
-    void FormKeyPress(const QString& key);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
     // Layout and command table (app/MainWindowLayout.cpp, app/CommandTable.cpp)
     void CreateCommandTable();
     void CreateMenus();
@@ -210,11 +224,16 @@ private:
     void CreateDrawingArea();
     void ConnectEvents();
     void LayOutClientArea();
+    void CreateCommands(); // app/Wiring.cpp
 
-    bool running_ = false;
-    bool startAfterRun_ = false; // a Start that came in the pause where Break ended the run
+    std::unique_ptr<AreaCommands> area_;
+    std::unique_ptr<FillCommands> fills_;
+    std::unique_ptr<RunControl> run_;
+    std::unique_ptr<PenCommands> pen_;
+    std::unique_ptr<PaletteCommands> palette_;
+    std::unique_ptr<FileCommands> files_;
+    std::unique_ptr<ClipboardCommands> clipboard_;
+    std::unique_ptr<HelpCommands> help_;
+    std::unique_ptr<Diagnostics> diagnostics_;
     bool shownOnce_ = false;
-    // The name this picture was last opened from or saved to; Save writes
-    // without a dialog only there, never over a file that failed to open.
-    std::string confirmedFileName_;
 };

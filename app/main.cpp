@@ -11,7 +11,7 @@ int main(int argc, char** argv)
         application.HelpFile = "PIXOLEN.HLP";
         TForm1 form;
         TAboutBox about(&form);
-        form.AboutBox = &about;
+        form.SetAboutBox(&about);
         form.show();
         application.Run();
     } catch (const std::exception& error) {

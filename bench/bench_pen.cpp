@@ -80,18 +80,19 @@ void WindowDrag(benchmark::State& state, bool wholeRepaint)
 {
     TForm1 form;
     form.show();
-    form.Edit9->setText(QString::number(state.range(0)));
-    form.nStretch = int(state.range(1));
-    form.SetAreaSize(3200, 2400);
-    form.PenColor = 0x00C08040;
+    auto* Image1 = dynamic_cast<TImage*>(form.findChild<QWidget*>("Image1"));
+    form.findChild<QLineEdit*>("Edit9")->setText(QString::number(state.range(0)));
+    form.StateForTests().nStretch = int(state.range(1));
+    Image1->resize(3200, 2400); // the active area
+    form.StateForTests().PenColor = 0x00C08040;
     Application()->ProcessMessages();
     int i = 0;
     for (auto _ : state) {
         ++i;
         const QPoint at((i * 37) % 3200, (i * 23) % 2400);
         QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.Image1, &move);
-        if (wholeRepaint) form.Image1->update(); // what repainting the whole surface would cost
+        QApplication::sendEvent(Image1, &move);
+        if (wholeRepaint) Image1->update(); // what repainting the whole surface would cost
         // Let the repaint of the stamped square through, as the message loop would.
         Application()->ProcessMessages();
     }

@@ -34,11 +34,12 @@ void WindowRun(benchmark::State& state)
     const int W = int(state.range(0)), H = int(state.range(1));
     TForm1 form;
     form.show();
-    form.SetAreaSize(W, H);
-    form.Edit2->setText(QString::number(Generations));
+    auto* Image1 = dynamic_cast<TImage*>(form.findChild<QWidget*>("Image1"));
+    Image1->resize(W, H); // the active area
+    form.findChild<QLineEdit*>("Edit2")->setText(QString::number(Generations));
     for (auto _ : state) {
         state.PauseTiming();
-        RandomPicture(form.Picture(), W, H);
+        RandomPicture(Image1->Picture(), W, H);
         state.ResumeTiming();
         form.LifeStartExecute();
     }

@@ -1,5 +1,5 @@
 // Copy and Paste through the system clipboard, and the screen capture.
-#include "app/Unit1.h"
+#include "io/ClipboardCommands.h"
 
 #include "platform/Clipboard.h"
 #include "platform/Screen.h"
@@ -8,30 +8,26 @@
 
 #include <utility>
 
-void TForm1::ImageCopyExecute()
+void ClipboardCommands::ImageCopyExecute()
 {
     // The whole Raster, not only the active area.
     PutPictureOnClipboard(Picture());
 }
 
-void TForm1::ImagePasteExecute()
+bool ClipboardCommands::ImagePasteExecute()
 {
     std::optional<Raster> pasted = PictureFromClipboard();
-    if (!pasted) return; // no image there: nothing changes, silently
+    if (!pasted) return false; // no image there: nothing changes, silently
     const int width = pasted->Width(), height = pasted->Height();
     Image1->SetPicture(std::move(*pasted));
     // Pixel counts, not cells: the pasted picture is not scaled to nStretch.
     Edit6->setText(QString::number(width));
     Edit7->setText(QString::number(height));
     SetAreaSize(width, height);
-    Generation = 0;
-    ShowGenerationText();
-    // A run's area and work picture belong to the picture it started on; the
-    // run ends after this pause and leaves the pasted picture as it is.
-    if (Running()) LifeBreakExecute();
+    return true;
 }
 
-void TForm1::ImageHCExecute()
+void ClipboardCommands::ImageHCExecute()
 {
     const Raster screen = GrabPrimaryScreen();
     Picture().CopyRect(0, 0, screen, Rect{0, 0, screen.Width(), screen.Height()});

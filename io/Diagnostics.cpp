@@ -1,5 +1,5 @@
 // The palette row dump and the key message.
-#include "app/Unit1.h"
+#include "io/Diagnostics.h"
 #include "platform/Application.h"
 #include "base/Exception.h"
 #include "platform/RasterText.h"
@@ -14,7 +14,7 @@ constexpr int ValuesPerLine = 24;
 constexpr int Lines = 32;
 } // namespace
 
-void TForm1::PaletteDumpExecute()
+void Diagnostics::PaletteDumpExecute()
 {
     Picture().FrameRect({0, 0, AreaWidth(), AreaHeight()}, clBlack);
     Image1->update();
@@ -39,7 +39,7 @@ void TForm1::PaletteDumpExecute()
     Image1->update();
 }
 
-void TForm1::FormKeyPress(const QString& key)
+void Diagnostics::FormKeyPress(const QString& key)
 {
     Application()->GetDialogs().ShowMessage("Key Press", key.toStdString() + " Was Pressed", MessageIcon::None);
 }

@@ -1,5 +1,5 @@
 // New, Open, Save and Save As, and the file-name display.
-#include "app/Unit1.h"
+#include "io/FileCommands.h"
 
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
@@ -48,29 +48,28 @@ FileDialogSettings OpenDialog1()
 
 } // namespace
 
-void TForm1::ShowFileName()
+void FileCommands::ShowFileName()
 {
     // The tooltip carries the whole name when the panel cuts it off.
     StatusBar1->SetPanelText(0, FileName);
     StatusBar1->SetHint(FileName);
 }
 
-void TForm1::FileNewExecute()
+void FileCommands::FileNewExecute()
 {
     FileName = DefaultFileName;
     confirmedFileName_.clear();
     ShowFileName();
-    ImageClearExecute();
 }
 
-void TForm1::FileOpenExecute()
+void FileCommands::FileOpenExecute()
 {
     const auto chosen = Application()->GetDialogs().OpenFile(OpenDialog1());
     if (!chosen) return;
     OpenFileNamed(*chosen);
 }
 
-void TForm1::OpenFileNamed(const std::string& name)
+void FileCommands::OpenFileNamed(const std::string& name)
 {
     // The name is shown first, so a file that fails to load is still named.
     FileName = name;
@@ -89,7 +88,7 @@ void TForm1::OpenFileNamed(const std::string& name)
     confirmedFileName_ = FileName;
 }
 
-void TForm1::FileSaveExecute()
+void FileCommands::FileSaveExecute()
 {
     // The default name, or one whose Open or Save As failed: ask.
     if (FileName == DefaultFileName || FileName != confirmedFileName_) {
@@ -99,7 +98,7 @@ void TForm1::FileSaveExecute()
     SaveBmpFile(Picture(), FileName);
 }
 
-void TForm1::FileSaveAsExecute()
+void FileCommands::FileSaveAsExecute()
 {
     FileDialogSettings settings;
     settings.FileName = FileName;

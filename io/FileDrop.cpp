@@ -1,6 +1,6 @@
 // A file dropped onto the window opens exactly as Open does with that name,
 // and is refused while a run holds the Open menu item disabled.
-#include "app/Unit1.h"
+#include "io/FileCommands.h"
 
 #include "platform/Application.h"
 
@@ -22,19 +22,19 @@ std::string DroppedFileName(const QMimeData* data)
 
 } // namespace
 
-void TForm1::FormDropFile(const std::string& name)
+void FileCommands::FormDropFile(const std::string& name)
 {
     if (!Open1->isEnabled()) return;
     OpenFileNamed(name);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event)
+void FileCommands::dragEnterEvent(QDragEnterEvent* event)
 {
     if (Open1->isEnabled() && !DroppedFileName(event->mimeData()).empty()) event->acceptProposedAction();
     else event->ignore();
 }
 
-void TForm1::dropEvent(QDropEvent* event)
+void FileCommands::dropEvent(QDropEvent* event)
 {
     const std::string name = DroppedFileName(event->mimeData());
     if (name.empty() || !Open1->isEnabled()) {

@@ -1,8 +1,10 @@
-// The Help menu, the about box and Exit.
-#include "app/AboutBox.h"
-#include "app/Unit1.h"
+// The Help menu and the about box.
+#include "io/HelpCommands.h"
+
 #include "platform/Application.h"
 #include "base/Paths.h"
+
+#include <QDialog>
 
 #include <string>
 
@@ -14,7 +16,7 @@ constexpr int IndexTab = -2;
 const char* const HelpDocument = "Pixolen.chm";
 } // namespace
 
-void TForm1::HelpContentsExecute()
+void HelpCommands::HelpContentsExecute()
 {
     if (Application()->HelpCommand(HelpTab, ContentsTab)) return;
     // The compiled help document instead: beside the program, else two
@@ -26,17 +28,12 @@ void TForm1::HelpContentsExecute()
     Application()->GetDialogs().OpenDocument(name);
 }
 
-void TForm1::HelpIndexExecute()
+void HelpCommands::HelpIndexExecute()
 {
     Application()->HelpCommand(HelpTab, IndexTab); // no fallback for the index
 }
 
-void TForm1::HelpAboutExecute()
+void HelpCommands::HelpAboutExecute()
 {
     if (AboutBox != nullptr) AboutBox->exec();
-}
-
-void TForm1::FileExitExecute()
-{
-    close();
 }

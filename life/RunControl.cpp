@@ -1,5 +1,5 @@
 // The Start and Break commands, the run lock, and the threshold controls.
-#include "app/Unit1.h"
+#include "life/RunControl.h"
 
 #include "life/LifeRun.h"
 #include "platform/Application.h"
@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <QToolButton>
 
 #include <utility>
@@ -24,7 +23,7 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 } // namespace
 
-void TForm1::ApplyRunLock(bool locked)
+void RunControl::ApplyRunLock(bool locked)
 {
     // The settings of a run, the area and the cell size; Start and Break swap.
     auto settings = [this](bool enabled) {
@@ -58,7 +57,7 @@ void TForm1::ApplyRunLock(bool locked)
     }
 }
 
-void TForm1::LifeStartExecute()
+void RunControl::LifeStartExecute()
 {
     if (running_) {
         // No second run inside this one; but a Start let through after a
@@ -71,6 +70,10 @@ void TForm1::LifeStartExecute()
     StopRequest = false; // a Break after the last run must not cut this one short
     ApplyRunLock(true);
     running_ = true;
+    struct EndOfRun { // also when the run cannot be made (no memory for it)
+        bool& running;
+        ~EndOfRun() { running = false; }
+    } endOfRun{running_};
 
     const int W = AreaWidth(), H = AreaHeight();
     const int n = nStretch;
@@ -99,15 +102,11 @@ void TForm1::LifeStartExecute()
         // and work picture no longer fit it, so the run ends here.
         if (Picture().Width() != pictureWidth || Picture().Height() != pictureHeight) break;
     }
-    running_ = false;
     if (ToolButton11->isEnabled()) ApplyRunLock(false); // an end by the limit releases the lock as Break does
-    if (std::exchange(startAfterRun_, false))
-        QTimer::singleShot(0, this, [this] {
-            if (isVisible()) LifeStart.Execute();
-        });
+    if (std::exchange(startAfterRun_, false)) StartAfterThisRun();
 }
 
-void TForm1::LifeBreakExecute()
+void RunControl::LifeBreakExecute()
 {
     StopRequest = true;
     ApplyRunLock(false);
@@ -127,9 +126,9 @@ void BoxToSlider(const QLineEdit* box, QSlider* slider)
 
 } // namespace
 
-void TForm1::TrackBar1Change() { SliderToBox(TrackBar1, Edit3); }
-void TForm1::TrackBar2Change() { SliderToBox(TrackBar2, Edit4); }
-void TForm1::TrackBar3Change() { SliderToBox(TrackBar3, Edit5); }
-void TForm1::Edit3Change() { BoxToSlider(Edit3, TrackBar1); }
-void TForm1::Edit4Change() { BoxToSlider(Edit4, TrackBar2); }
-void TForm1::Edit5Change() { BoxToSlider(Edit5, TrackBar3); }
+void RunControl::TrackBar1Change() { SliderToBox(TrackBar1, Edit3); }
+void RunControl::TrackBar2Change() { SliderToBox(TrackBar2, Edit4); }
+void RunControl::TrackBar3Change() { SliderToBox(TrackBar3, Edit5); }
+void RunControl::Edit3Change() { BoxToSlider(Edit3, TrackBar1); }
+void RunControl::Edit4Change() { BoxToSlider(Edit4, TrackBar2); }
+void RunControl::Edit5Change() { BoxToSlider(Edit5, TrackBar3); }

@@ -13,8 +13,7 @@ class QToolBar;
 class QToolButton;
 
 struct TAction {
-    QString Name;
-    QString Category;
+    QString Name; // how the tests run an action that has no button
     QString Caption; // with its accelerator after "&"
     QString Hint;
     int ImageIndex = -1;

@@ -1,5 +1,5 @@
 // The palette strip: built once at start, read by pointer presses and moves.
-#include "app/Unit1.h"
+#include "tools/PaletteCommands.h"
 
 #include "tools/PaletteStrip.h"
 #include "tools/Readouts.h"
@@ -7,12 +7,12 @@
 
 #include <utility>
 
-void TForm1::DrawPalette()
+void PaletteCommands::DrawPalette()
 {
     pallete->SetPicture(BuildPaletteStrip());
 }
 
-void TForm1::palleteMouseDown(MouseButton, ShiftState, int x, int y)
+void PaletteCommands::palleteMouseDown(MouseButton, ShiftState, int x, int y)
 {
     const Raster& strip = std::as_const(*pallete).Picture();
     if (!strip.Contains(x, y)) return;
@@ -22,7 +22,7 @@ void TForm1::palleteMouseDown(MouseButton, ShiftState, int x, int y)
     StatusBar1->SetPanelText(2, RgbTextAt(strip, x, y));
 }
 
-void TForm1::palleteMouseMove(ShiftState shift, int x, int y)
+void PaletteCommands::palleteMouseMove(ShiftState shift, int x, int y)
 {
     // A drag that left the strip keeps sending moves; those are ignored.
     const Raster& strip = std::as_const(*pallete).Picture();

@@ -1,6 +1,6 @@
 // Painting on the drawing surface, the pen size, the swatches and the
 // background toggles.
-#include "app/Unit1.h"
+#include "tools/PenCommands.h"
 
 #include "platform/Application.h"
 #include "base/StrConv.h"
@@ -23,7 +23,7 @@ std::optional<TColor> RunColorDialog(TColor& lastChosen)
 
 } // namespace
 
-void TForm1::PenStamp(int x, int y)
+void PenCommands::PenStamp(int x, int y)
 {
     const Rect r = StampPen(Picture(), x, y, PenSize, nStretch, PenColor);
     // Only the stamped square is repainted: a drag at pen size 64 and cell
@@ -31,20 +31,20 @@ void TForm1::PenStamp(int x, int y)
     if (!r.Empty()) Image1->update(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top));
 }
 
-void TForm1::DrawSwatches()
+void PenCommands::DrawSwatches()
 {
     FillPenSwatch(*penimage, PenSize + 1LL, clBlack);
     FillPenSwatch(*penimage, PenSize, PenColor);
     FillBackSwatch(*backimage, BackColor);
 }
 
-void TForm1::Image1MouseDown(MouseButton, ShiftState, int x, int y)
+void PenCommands::Image1MouseDown(MouseButton, ShiftState, int x, int y)
 {
     PenStamp(x, y);
     StatusBar1->SetPanelText(1, PositionText(x, y));
 }
 
-void TForm1::Image1MouseMove(ShiftState shift, int x, int y)
+void PenCommands::Image1MouseMove(ShiftState shift, int x, int y)
 {
     StatusBar1->SetPanelText(1, PositionText(x, y));
     if (shift.Left) PenStamp(x, y);
@@ -55,9 +55,9 @@ void TForm1::Image1MouseMove(ShiftState shift, int x, int y)
     }
 }
 
-void TForm1::Image1MouseUp(MouseButton, ShiftState, int, int) {}
+void PenCommands::Image1MouseUp(MouseButton, ShiftState, int, int) {}
 
-void TForm1::Edit9Change()
+void PenCommands::Edit9Change()
 {
     PenSize = StrToIntDef(Edit9->text().toStdString(), 0);
     ResizePenSwatch(*penimage, PenSize + 1LL);
@@ -65,25 +65,25 @@ void TForm1::Edit9Change()
     FillPenSwatch(*penimage, PenSize, PenColor);
 }
 
-void TForm1::SpeedButton1Click()
+void PenCommands::SpeedButton1Click()
 {
     BackColor = clWhite;
     FillBackSwatch(*backimage, BackColor);
 }
 
-void TForm1::SpeedButton2Click()
+void PenCommands::SpeedButton2Click()
 {
     BackColor = clBlack;
     FillBackSwatch(*backimage, BackColor);
 }
 
-void TForm1::SpeedButton3Click()
+void PenCommands::SpeedButton3Click()
 {
     BackColor = PenColor;
     FillBackSwatch(*backimage, BackColor);
 }
 
-void TForm1::penimageDblClick()
+void PenCommands::penimageDblClick()
 {
     const auto chosen = RunColorDialog(ColorDialog1Color);
     if (!chosen) return;
@@ -93,7 +93,7 @@ void TForm1::penimageDblClick()
     FillPenSwatch(*penimage, PenSize, PenColor);
 }
 
-void TForm1::backimageDblClick()
+void PenCommands::backimageDblClick()
 {
     const auto chosen = RunColorDialog(ColorDialog1Color);
     if (!chosen) return;

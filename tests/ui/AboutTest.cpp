@@ -21,7 +21,7 @@ protected:
     {
         FormTest::SetUp();
         about = new TAboutBox(form.get());
-        form->AboutBox = about;
+        form->SetAboutBox(about);
     }
 
     // Shows the box modally through the command; `whileOpen` runs inside and must close it.
@@ -32,7 +32,7 @@ protected:
             ran = true;
             whileOpen();
         });
-        form->HelpAbout.Execute();
+        Execute("HelpAbout");
         EXPECT_TRUE(ran);
         EXPECT_FALSE(about->isVisible());
     }

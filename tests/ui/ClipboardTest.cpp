@@ -91,10 +91,10 @@ using ClipboardTest = FormTest;
 
 TEST_F(ClipboardTest, CopyPutsTheWholeRasterOnTheClipboard)
 {
-    form->Picture().FillRect({3999, 2999, 4000, 3000}, Red); // far outside the area
-    form->Picture().FillRect({0, 0, 1, 1}, Blue);
+    Picture().FillRect({3999, 2999, 4000, 3000}, Red); // far outside the area
+    Picture().FillRect({0, 0, 1, 1}, Blue);
     SystemClipboard().setText("old");
-    form->ImageCopy.Execute();
+    Execute("ImageCopy");
     EXPECT_TRUE(dialogs->Messages.empty());
     const QMimeData* data = SystemClipboard().mimeData();
     ASSERT_NE(data, nullptr);
@@ -104,29 +104,29 @@ TEST_F(ClipboardTest, CopyPutsTheWholeRasterOnTheClipboard)
     EXPECT_EQ(ColorAt(image, 3999, 2999), Red);
     EXPECT_EQ(ColorAt(image, 0, 0), Blue);
     // Painting after the copy does not reach the clipboard.
-    form->Picture().FillRect({0, 0, 1, 1}, Green);
+    Picture().FillRect({0, 0, 1, 1}, Green);
     EXPECT_EQ(ColorAt(SystemClipboard().image(), 0, 0), Blue);
 }
 
 TEST_F(ClipboardTest, CopyThenPasteGivesThePictureBackAndResetsTheGeneration)
 {
-    form->Picture().CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
-    form->Picture().FillRect({3990, 2990, 4000, 3000}, Yellow);
-    const Raster before = form->Picture();
-    form->ImageCopy.Execute();
+    Picture().CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
+    Picture().FillRect({3990, 2990, 4000, 3000}, Yellow);
+    const Raster before = Picture();
+    Execute("ImageCopy");
     form->ImageClearExecute();
-    form->Generation = 7;
+    State().Generation = 7;
     form->ShowGenerationText();
 
-    form->ImagePaste.Execute();
+    Execute("ImagePaste");
     EXPECT_TRUE(dialogs->Messages.empty());
-    EXPECT_TRUE(form->Picture() == before);
-    EXPECT_EQ(form->Generation, 0);
-    EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
-    EXPECT_EQ(form->Edit6->text(), "4000");
-    EXPECT_EQ(form->Edit7->text(), "3000");
-    EXPECT_EQ(form->AreaWidth(), 4000);
-    EXPECT_EQ(form->AreaHeight(), 3000);
+    EXPECT_TRUE(Picture() == before);
+    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
+    EXPECT_EQ(Edit6->text(), "4000");
+    EXPECT_EQ(Edit7->text(), "3000");
+    EXPECT_EQ(AreaWidth(), 4000);
+    EXPECT_EQ(AreaHeight(), 3000);
 }
 
 TEST_F(ClipboardTest, PasteTakesTheImageWithItsSizeInPixels)
@@ -136,57 +136,57 @@ TEST_F(ClipboardTest, PasteTakesTheImageWithItsSizeInPixels)
     };
     for (const Case c : {Case{1, 200, 150}, Case{2, 100, 80}}) {
         SCOPED_TRACE(c.CellSize);
-        form = std::make_unique<TForm1>();
+        NewForm();
         if (c.CellSize != 1) {
-            form->ComboBox1->setEditText(QString::number(c.CellSize));
-            form->ImageZoom.Execute();
+            ComboBox1->setEditText(QString::number(c.CellSize));
+            Execute("ImageZoom");
         }
-        const int row = form->ListBox1->currentRow();
+        const int row = ListBox1->currentRow();
         const char* counts[5] = {"", "生存: 1", "赤: 2", "緑: 3", "青: 4"};
-        for (int i = 1; i < 5; ++i) form->StatusBar2->SetPanelText(i, counts[i]);
-        form->Generation = 3;
+        for (int i = 1; i < 5; ++i) StatusBar2->SetPanelText(i, counts[i]);
+        State().Generation = 3;
         const Raster pasted = Pattern(c.Width, c.Height);
         SystemClipboard().setImage(ImageFromRaster(pasted).convertToFormat(QImage::Format_ARGB32));
 
-        form->ImagePaste.Execute();
-        EXPECT_TRUE(form->Picture() == pasted);
-        EXPECT_EQ(form->Edit6->text(), QString::number(c.Width)); // not divided by the cell size
-        EXPECT_EQ(form->Edit7->text(), QString::number(c.Height));
-        EXPECT_EQ(form->AreaWidth(), c.Width);
-        EXPECT_EQ(form->AreaHeight(), c.Height);
-        EXPECT_EQ(form->Generation, 0);
-        EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
+        Execute("ImagePaste");
+        EXPECT_TRUE(Picture() == pasted);
+        EXPECT_EQ(Edit6->text(), QString::number(c.Width)); // not divided by the cell size
+        EXPECT_EQ(Edit7->text(), QString::number(c.Height));
+        EXPECT_EQ(AreaWidth(), c.Width);
+        EXPECT_EQ(AreaHeight(), c.Height);
+        EXPECT_EQ(State().Generation, 0);
+        EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
         // What Paste leaves alone.
-        for (int i = 1; i < 5; ++i) EXPECT_EQ(form->StatusBar2->PanelText(i), counts[i]);
-        EXPECT_EQ(form->nStretch, c.CellSize);
-        EXPECT_EQ(form->ComboBox1->currentText(), QString::number(c.CellSize));
-        EXPECT_EQ(form->ListBox1->currentRow(), row);
-        EXPECT_EQ(form->FileName, "新規ビットマップ.bmp");
-        EXPECT_EQ(form->StatusBar1->PanelText(0), "新規ビットマップ.bmp");
-        EXPECT_EQ(form->PenColor, clWhite);
-        EXPECT_EQ(form->BackColor, clBlack);
+        for (int i = 1; i < 5; ++i) EXPECT_EQ(StatusBar2->PanelText(i), counts[i]);
+        EXPECT_EQ(State().nStretch, c.CellSize);
+        EXPECT_EQ(ComboBox1->currentText(), QString::number(c.CellSize));
+        EXPECT_EQ(ListBox1->currentRow(), row);
+        EXPECT_EQ(State().FileName, "新規ビットマップ.bmp");
+        EXPECT_EQ(StatusBar1->PanelText(0), "新規ビットマップ.bmp");
+        EXPECT_EQ(State().PenColor, clWhite);
+        EXPECT_EQ(State().BackColor, clBlack);
     }
 }
 
 TEST_F(ClipboardTest, PasteWithoutAnImageChangesNothingSilently)
 {
-    form->Picture().CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
-    form->Generation = 5;
+    Picture().CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
+    State().Generation = 5;
     form->ShowGenerationText();
-    const Raster before = form->Picture();
+    const Raster before = Picture();
     for (bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "text");
         if (empty)
             SystemClipboard().clear();
         else
             SystemClipboard().setText("kein Bild");
-        form->ImagePaste.Execute();
+        Execute("ImagePaste");
         EXPECT_TRUE(dialogs->Messages.empty());
-        EXPECT_TRUE(form->Picture() == before);
-        EXPECT_EQ(form->Edit6->text(), "320");
-        EXPECT_EQ(form->AreaWidth(), 320);
-        EXPECT_EQ(form->Generation, 5);
-        EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     5 ");
+        EXPECT_TRUE(Picture() == before);
+        EXPECT_EQ(Edit6->text(), "320");
+        EXPECT_EQ(AreaWidth(), 320);
+        EXPECT_EQ(State().Generation, 5);
+        EXPECT_EQ(StatusBar2->PanelText(0), "世代:     5 ");
     }
 }
 
@@ -201,24 +201,24 @@ TEST_F(ClipboardScreenCaptureTest, CaptureCopiesTheScreenToTheTopLeftCornerOnly)
 {
     for (const int pasteWidth : {0, 200}) { // 0: the start-up Raster
         SCOPED_TRACE(pasteWidth);
-        form = std::make_unique<TForm1>();
+        NewForm();
         form->move(0, 0);
         form->show();
         Application()->ProcessMessages();
         if (pasteWidth) {
             SystemClipboard().setImage(ImageFromRaster(Raster(pasteWidth, 150)));
-            form->ImagePaste.Execute();
+            Execute("ImagePaste");
         }
-        form->Picture().FillRect({0, 0, 4000, 3000}, Sentinel);
-        form->Generation = 4;
+        Picture().FillRect({0, 0, 4000, 3000}, Sentinel);
+        State().Generation = 4;
         form->ShowGenerationText();
         const Raster screen = GrabPrimaryScreen();
         if (screen.Width() == 0) GTEST_SKIP() << "this platform gives no screen contents";
-        const Raster before = form->Picture();
+        const Raster before = Picture();
 
-        form->ImageHC.Execute();
+        Execute("ImageHC");
         EXPECT_TRUE(dialogs->Messages.empty());
-        const Raster& after = form->Picture();
+        const Raster& after = Picture();
         ASSERT_EQ(after.Width(), before.Width());
         ASSERT_EQ(after.Height(), before.Height());
         const QRect window = form->geometry(); // the frame around it is not drawn
@@ -233,8 +233,8 @@ TEST_F(ClipboardScreenCaptureTest, CaptureCopiesTheScreenToTheTopLeftCornerOnly)
                 }
             }
         EXPECT_GT(compared, 25000); // most of the copied rectangle, in both cases
-        EXPECT_EQ(form->Generation, 4);
-        EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     4 ");
+        EXPECT_EQ(State().Generation, 4);
+        EXPECT_EQ(StatusBar2->PanelText(0), "世代:     4 ");
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(ClipboardDuringRunTest, APasteEndsTheRunAndKeepsThePastedPicture)
     };
     for (const Case c : {Case{"same size", 4000, 3000}, Case{"smaller", 200, 150}, Case{"larger", 4100, 3100}}) {
         SCOPED_TRACE(c.Name);
-        form = std::make_unique<TForm1>();
+        NewForm();
         form->show();
         form->ImageRandomExecute();
         Raster pasted(c.Width, c.Height);
@@ -261,25 +261,25 @@ TEST_F(ClipboardDuringRunTest, APasteEndsTheRunAndKeepsThePastedPicture)
         pasted.CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
         pasted.FillRect({3000, 2000, c.Width, c.Height}, Yellow); // far outside the run's area
         SystemClipboard().setImage(ImageFromRaster(pasted));
-        form->Edit2->setText("50");
+        Edit2->setText("50");
         int pauses = 0;
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            if (++pauses == 2) QTest::mouseClick(form->ToolButton8, Qt::LeftButton);
+            if (++pauses == 2) QTest::mouseClick(ToolButton8, Qt::LeftButton);
         });
         timer.start(0);
-        form->LifeStart.Execute();
+        Execute("LifeStart");
         EXPECT_GE(pauses, 2);
         EXPECT_TRUE(dialogs->Messages.empty());
         EXPECT_FALSE(form->Running());
-        EXPECT_TRUE(form->Picture() == pasted);
-        EXPECT_EQ(form->Generation, 0);
-        EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
-        EXPECT_FALSE(form->StopRequest);
-        EXPECT_TRUE(form->ToolButton6->isEnabled());
-        EXPECT_TRUE(form->Start1->isEnabled());
-        EXPECT_FALSE(form->ToolButton11->isEnabled());
-        EXPECT_FALSE(form->Break1->isEnabled());
-        EXPECT_TRUE(form->Edit6->isEnabled());
+        EXPECT_TRUE(Picture() == pasted);
+        EXPECT_EQ(State().Generation, 0);
+        EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
+        EXPECT_FALSE(State().StopRequest);
+        EXPECT_TRUE(ToolButton6->isEnabled());
+        EXPECT_TRUE(Start1->isEnabled());
+        EXPECT_FALSE(ToolButton11->isEnabled());
+        EXPECT_FALSE(Break1->isEnabled());
+        EXPECT_TRUE(Edit6->isEnabled());
     }
 }

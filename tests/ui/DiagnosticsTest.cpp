@@ -38,20 +38,20 @@ protected:
     void Dump(std::optional<std::string> answer)
     {
         dialogs->InputAnswers.push_back(std::move(answer));
-        Dispatch([&] { form->PaletteDump.Execute(); });
+        Dispatch([&] { Execute("PaletteDump"); });
     }
     // Every value of the dumped row in its place: line i, column j holds byte 24 i + j.
     void ExpectRowDumped(int row)
     {
-        const std::uint8_t* bytes = form->pallete->Picture().ScanLine(row);
+        const std::uint8_t* bytes = pallete->Picture().ScanLine(row);
         for (int i = 0; i < 32; ++i)
             for (int j = 0; j < 24; ++j)
-                ASSERT_TRUE(CellAt(form->Picture(), Pitch * j, H * i) == Rendered(bytes[24 * i + j]))
+                ASSERT_TRUE(CellAt(Picture(), Pitch * j, H * i) == Rendered(bytes[24 * i + j]))
                     << "row " << row << ", line " << i << ", column " << j;
     }
     bool HasWhite(int left, int top, int right, int bottom) const
     {
-        const Raster& picture = form->Picture();
+        const Raster& picture = Picture();
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
                 if (picture.Pixel(x, y) == clWhite) return true;
@@ -82,13 +82,13 @@ TEST_F(DiagnosticsTest, RowFourAndTheLastRowAreDumpedInPlace)
     EXPECT_EQ(dialogs->InputPrompts, std::vector<std::string>{"表示する行を入力してください。（0～31）"});
     EXPECT_TRUE(dialogs->Messages.empty());
     // The first row of the red band: pixel p is 0, 0, p.
-    EXPECT_TRUE(CellAt(form->Picture(), 5 * Pitch, 0) == Rendered(1));
-    EXPECT_TRUE(CellAt(form->Picture(), 2 * Pitch, H) == Rendered(8)) << "line 1, column 2 at (36, 12)";
-    EXPECT_TRUE(CellAt(form->Picture(), 414, 372) == Rendered(255)) << "the last value";
+    EXPECT_TRUE(CellAt(Picture(), 5 * Pitch, 0) == Rendered(1));
+    EXPECT_TRUE(CellAt(Picture(), 2 * Pitch, H) == Rendered(8)) << "line 1, column 2 at (36, 12)";
+    EXPECT_TRUE(CellAt(Picture(), 414, 372) == Rendered(255)) << "the last value";
     ExpectRowDumped(4);
     Dump("31");
     ExpectRowDumped(31);
-    EXPECT_EQ(form->Generation, 0);
+    EXPECT_EQ(State().Generation, 0);
 }
 
 TEST_F(DiagnosticsTest, AnythingButANumberDumpsRowZero)
@@ -96,11 +96,11 @@ TEST_F(DiagnosticsTest, AnythingButANumberDumpsRowZero)
     for (std::optional<std::string> answer : {std::optional<std::string>("abc"), std::optional<std::string>(""),
                                               std::optional<std::string>(std::nullopt), std::optional<std::string>("4x"),
                                               std::optional<std::string>("99999999999")}) {
-        form->Picture().FillRect({0, 0, 4000, 3000}, Grey);
+        Picture().FillRect({0, 0, 4000, 3000}, Grey);
         Dump(answer);
         EXPECT_TRUE(dialogs->Messages.empty()) << answer.value_or("(cancelled)");
         ExpectRowDumped(0);
-        EXPECT_TRUE(CellAt(form->Picture(), 0, 0) == Rendered(0));
+        EXPECT_TRUE(CellAt(Picture(), 0, 0) == Rendered(0));
     }
 }
 
@@ -108,13 +108,13 @@ TEST_F(DiagnosticsTest, ARowOutsideTheStripGivesTheErrorAndLeavesOnlyTheFrame)
 {
     for (const char* answer : {"32", "-1", "$20", "2147483647", "-2147483648"}) {
         dialogs->Messages.clear();
-        form->Picture().FillRect({0, 0, 4000, 3000}, Grey);
+        Picture().FillRect({0, 0, 4000, 3000}, Grey);
         Dump(answer);
         ASSERT_EQ(dialogs->Messages.size(), 1u) << answer;
         EXPECT_EQ(dialogs->Messages[0].Caption, "Pixolen");
         EXPECT_EQ(dialogs->Messages[0].Text, OutOfRange);
         EXPECT_EQ(dialogs->Messages[0].Icon, MessageIcon::Error);
-        const Raster& picture = form->Picture();
+        const Raster& picture = Picture();
         for (auto [x, y] : {std::pair{0, 0}, {319, 0}, {0, 239}, {319, 239}, {160, 0}, {160, 239}, {0, 120}, {319, 120}})
             EXPECT_EQ(picture.Pixel(x, y), clBlack) << answer << " frame at " << x << "," << y;
         for (auto [x, y] : {std::pair{1, 1}, {318, 238}, {320, 0}, {0, 240}, {36, 12}})
@@ -127,26 +127,26 @@ TEST_F(DiagnosticsTest, APictureSmallerThanTheTextBlockIsWrittenOnlyInside)
 {
     struct Case { int width, height; };
     for (Case c : {Case{50, 30}, Case{1, 1}, Case{430, 5}}) {
-        form->Image1->SetPicture(Raster(c.width, c.height));
+        Image1->SetPicture(Raster(c.width, c.height));
         Dump("4");
-        ASSERT_EQ(form->Picture().Width(), c.width);
-        ASSERT_EQ(form->Picture().Height(), c.height);
+        ASSERT_EQ(Picture().Width(), c.width);
+        ASSERT_EQ(Picture().Height(), c.height);
         EXPECT_TRUE(dialogs->Messages.empty());
     }
     // What fits is the top-left of the whole block.
-    form->Image1->SetPicture(Raster(50, 30));
+    Image1->SetPicture(Raster(50, 30));
     Dump("4");
     Raster full(4000, 3000);
     {
         TRasterCanvas canvas(full);
-        const std::uint8_t* bytes = form->pallete->Picture().ScanLine(4);
+        const std::uint8_t* bytes = pallete->Picture().ScanLine(4);
         for (int i = 0; i < 32; ++i)
             for (int j = 0; j < 24; ++j) canvas.TextOut(Pitch * j, H * i, FormatInt("%3d ", bytes[24 * i + j]));
     }
     Raster expected(50, 30);
     expected.CopyRect(0, 0, full, {0, 0, 50, 30});
-    expected.FrameRect({0, 0, form->AreaWidth(), form->AreaHeight()}, clBlack);
-    EXPECT_TRUE(form->Picture() == expected);
+    expected.FrameRect({0, 0, AreaWidth(), AreaHeight()}, clBlack);
+    EXPECT_TRUE(Picture() == expected);
 }
 
 TEST_F(DiagnosticsTest, KeysReachingTheWindowItselfShowTheKeyMessage)
@@ -162,7 +162,7 @@ TEST_F(DiagnosticsTest, KeysReachingTheWindowItselfShowTheKeyMessage)
 TEST_F(DiagnosticsTest, KeysTypedIntoAControlShowNoMessage)
 {
     form->activateWindow();
-    for (QWidget* control : {static_cast<QWidget*>(form->Edit9), static_cast<QWidget*>(form->SpeedButton1)}) {
+    for (QWidget* control : {static_cast<QWidget*>(Edit9), static_cast<QWidget*>(SpeedButton1)}) {
         control->setFocus();
         QTest::keyClick(control, Qt::Key_A);
         EXPECT_TRUE(dialogs->Messages.empty()) << control->objectName().toStdString();

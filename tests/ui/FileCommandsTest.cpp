@@ -71,25 +71,25 @@ protected:
         std::ofstream(fs::u8path(path), std::ios::binary) << bytes;
     }
 
-    void FillWholePicture(TColor c) { form->Picture().FillRect({0, 0, 4000, 3000}, c); }
+    void FillWholePicture(TColor c) { Picture().FillRect({0, 0, 4000, 3000}, c); }
 
     // Chooses `path` in the open dialog and runs Open as the menu does.
     void Open(const std::string& path)
     {
         dialogs->OpenNames.push_back(path);
-        form->FileOpen.Execute();
+        Execute("FileOpen");
     }
     void SaveAs(const std::string& path)
     {
         dialogs->SaveNames.push_back(path);
-        form->FileSaveAs.Execute();
+        Execute("FileSaveAs");
     }
 
     void ExpectFileNameShown(const std::string& name)
     {
-        EXPECT_EQ(form->FileName, name);
-        EXPECT_EQ(form->StatusBar1->PanelText(0), name);
-        EXPECT_EQ(form->StatusBar1->Hint(), name);
+        EXPECT_EQ(State().FileName, name);
+        EXPECT_EQ(StatusBar1->PanelText(0), name);
+        EXPECT_EQ(StatusBar1->Hint(), name);
     }
 
     QTemporaryDir dir;
@@ -115,12 +115,12 @@ TEST_F(FileCommandsTest, OpenCentresOrCutsEachAxisAndTouchesNothingElse)
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (c.CellSize != form->nStretch) {
-            form->ComboBox1->setEditText(QString::number(c.CellSize));
-            form->ImageZoom.Execute();
-            ASSERT_EQ(form->AreaWidth(), 320 * c.CellSize);
+        if (c.CellSize != State().nStretch) {
+            ComboBox1->setEditText(QString::number(c.CellSize));
+            Execute("ImageZoom");
+            ASSERT_EQ(AreaWidth(), 320 * c.CellSize);
         }
-        form->Generation = 42;
+        State().Generation = 42;
         form->ShowGenerationText();
         FillWholePicture(Sentinel);
         const Raster file = Pattern(c.FileWidth, c.FileHeight);
@@ -133,22 +133,22 @@ TEST_F(FileCommandsTest, OpenCentresOrCutsEachAxisAndTouchesNothingElse)
         expected.FillRect({0, 0, 4000, 3000}, Sentinel);
         for (int y = 0; y < c.CopyHeight; ++y)
             for (int x = 0; x < c.CopyWidth; ++x) SetPixelBytes(expected, c.X0 + x, c.Y0 + y, file.Pixel(x, y));
-        EXPECT_TRUE(form->Picture() == expected);
+        EXPECT_TRUE(Picture() == expected);
         EXPECT_TRUE(dialogs->Messages.empty());
         ExpectFileNameShown(path);
         // Open leaves the run state and the area alone.
-        EXPECT_EQ(form->Generation, 42);
-        EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:    42 ");
-        EXPECT_EQ(form->AreaWidth(), 320 * c.CellSize);
-        EXPECT_EQ(form->AreaHeight(), 240 * c.CellSize);
-        EXPECT_EQ(form->Edit6->text(), "320");
-        EXPECT_EQ(form->nStretch, c.CellSize);
+        EXPECT_EQ(State().Generation, 42);
+        EXPECT_EQ(StatusBar2->PanelText(0), "世代:    42 ");
+        EXPECT_EQ(AreaWidth(), 320 * c.CellSize);
+        EXPECT_EQ(AreaHeight(), 240 * c.CellSize);
+        EXPECT_EQ(Edit6->text(), "320");
+        EXPECT_EQ(State().nStretch, c.CellSize);
     }
 }
 
 TEST_F(FileCommandsTest, OpenDialogHasItsSettings)
 {
-    form->FileOpen.Execute(); // cancelled
+    Execute("FileOpen"); // cancelled
     ASSERT_EQ(dialogs->OpenRequests.size(), 1u);
     const FileDialogSettings& s = dialogs->OpenRequests[0];
     EXPECT_EQ(s.Title, "ファイルを開く");
@@ -159,9 +159,9 @@ TEST_F(FileCommandsTest, OpenDialogHasItsSettings)
 TEST_F(FileCommandsTest, CancelledOpenChangesNothing)
 {
     FillWholePicture(Sentinel);
-    const Raster before = form->Picture();
-    form->FileOpen.Execute();
-    EXPECT_TRUE(form->Picture() == before);
+    const Raster before = Picture();
+    Execute("FileOpen");
+    EXPECT_TRUE(Picture() == before);
     ExpectFileNameShown(DefaultName);
     EXPECT_TRUE(dialogs->Messages.empty());
 }
@@ -186,7 +186,7 @@ TEST_F(FileCommandsTest, FailedOpenReportsNamesTheFileAndKeepsThePicture)
         WriteBytes(Path("cut.bmp"), std::string(whole.begin(), whole.begin() + whole.size() / 3));
     }
     FillWholePicture(Sentinel);
-    const Raster before = form->Picture();
+    const Raster before = Picture();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string path = Path(c.Name);
@@ -197,7 +197,7 @@ TEST_F(FileCommandsTest, FailedOpenReportsNamesTheFileAndKeepsThePicture)
         EXPECT_EQ(dialogs->Messages[0].Caption, "Pixolen");
         EXPECT_EQ(dialogs->Messages[0].Icon, MessageIcon::Error);
         EXPECT_EQ(dialogs->Messages[0].Text, c.Message);
-        EXPECT_TRUE(form->Picture() == before);
+        EXPECT_TRUE(Picture() == before);
         ExpectFileNameShown(path); // named before it was read
     }
 }
@@ -205,10 +205,10 @@ TEST_F(FileCommandsTest, FailedOpenReportsNamesTheFileAndKeepsThePicture)
 TEST_F(FileCommandsTest, SaveWithTheDefaultNameAsksForOneAtStartAndAfterNew)
 {
     const bool defaultExisted = fs::exists(fs::u8path(DefaultName));
-    form->FileSave.Execute(); // cancelled
+    Execute("FileSave"); // cancelled
     SaveAs(Path("a.bmp"));
-    form->FileNew.Execute();
-    form->FileSave.Execute(); // cancelled again
+    Execute("FileNew");
+    Execute("FileSave"); // cancelled again
     ASSERT_EQ(dialogs->SaveRequests.size(), 3u);
     for (int i : {0, 2}) {
         EXPECT_EQ(dialogs->SaveRequests[i].FileName, DefaultName);
@@ -233,7 +233,7 @@ TEST_F(FileCommandsTest, SaveAsWritesTheWholeRasterAndStartsTheNextDialogThere)
     EXPECT_EQ(Read32(bytes, 18), 4000u);
     EXPECT_EQ(Read32(bytes, 22), 3000u);
 
-    form->FileSaveAs.Execute(); // cancelled
+    Execute("FileSaveAs"); // cancelled
     ASSERT_EQ(dialogs->SaveRequests.size(), 2u);
     EXPECT_EQ(dialogs->SaveRequests[1].FileName, path);
     EXPECT_EQ(dialogs->SaveRequests[1].InitialDir, dir.path().toStdString() + "/");
@@ -244,11 +244,11 @@ TEST_F(FileCommandsTest, SaveWithAChosenNameWritesThereWithoutAsking)
 {
     const std::string path = Path("picture.bmp");
     SaveAs(path);
-    form->Picture().FillRect({10, 20, 30, 40}, Red);
-    form->FileSave.Execute();
+    Picture().FillRect({10, 20, 30, 40}, Red);
+    Execute("FileSave");
     EXPECT_EQ(dialogs->SaveRequests.size(), 1u);
     EXPECT_TRUE(dialogs->Messages.empty());
-    EXPECT_TRUE(LoadBmpFile(path) == form->Picture());
+    EXPECT_TRUE(LoadBmpFile(path) == Picture());
 }
 
 TEST_F(FileCommandsTest, SaveAsIntoAMissingFolderReportsAndKeepsTheName)
@@ -262,34 +262,34 @@ TEST_F(FileCommandsTest, SaveAsIntoAMissingFolderReportsAndKeepsTheName)
 TEST_F(FileCommandsTest, SavedPictureOpensAgainPixelForPixel)
 {
     const Raster painted = Pattern(320, 240);
-    form->Picture().CopyRect(0, 0, painted, {0, 0, 320, 240});
-    const Raster before = form->Picture();
+    Picture().CopyRect(0, 0, painted, {0, 0, 320, 240});
+    const Raster before = Picture();
     const std::string path = Path("往復.bmp");
     SaveAs(path);
-    form->FileNew.Execute();
-    ASSERT_FALSE(form->Picture() == before);
+    Execute("FileNew");
+    ASSERT_FALSE(Picture() == before);
     Open(path);
     EXPECT_TRUE(dialogs->Messages.empty());
-    EXPECT_TRUE(form->Picture() == before);
+    EXPECT_TRUE(Picture() == before);
 }
 
 TEST_F(FileCommandsTest, NewClearsTheAreaResetsTheNameAndKeepsTheRasterSize)
 {
     SaveAs(Path("x.bmp"));
     QGuiApplication::clipboard()->setImage(QImage(200, 150, QImage::Format_RGB32));
-    form->ImagePaste.Execute();
-    ASSERT_EQ(form->Picture().Width(), 200);
-    form->Picture().FillRect({0, 0, 200, 150}, Red);
-    form->BackColor = Blue;
-    form->Generation = 9;
+    Execute("ImagePaste");
+    ASSERT_EQ(Picture().Width(), 200);
+    Picture().FillRect({0, 0, 200, 150}, Red);
+    State().BackColor = Blue;
+    State().Generation = 9;
 
-    form->FileNew.Execute();
+    Execute("FileNew");
     ExpectFileNameShown(DefaultName);
     Raster expected(200, 150);
     expected.FillRect({0, 0, 200, 150}, Blue);
-    EXPECT_TRUE(form->Picture() == expected);
-    EXPECT_EQ(form->Generation, 0);
-    EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
+    EXPECT_TRUE(Picture() == expected);
+    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
 }
 
 // Save writes without asking only to a name this picture came from or went to.
@@ -300,7 +300,7 @@ TEST_F(FileCommandsTest, SaveAfterAFailedOpenOrSaveAsAsksInsteadOfOverwriting)
     WriteBytes(png, contents);
     Open(png);
     ASSERT_EQ(dialogs->LastMessage(), "ビットマップイメージが不正です.");
-    form->FileSave.Execute(); // asks, and is cancelled
+    Execute("FileSave"); // asks, and is cancelled
     ASSERT_EQ(dialogs->SaveRequests.size(), 1u);
     EXPECT_EQ(dialogs->SaveRequests[0].FileName, png);
     std::ifstream in(fs::u8path(png), std::ios::binary);
@@ -310,16 +310,16 @@ TEST_F(FileCommandsTest, SaveAfterAFailedOpenOrSaveAsAsksInsteadOfOverwriting)
     const std::string good = Path("good.bmp");
     SaveBmpFile(Pattern(3, 3), good);
     Open(good);
-    form->FileSave.Execute();
+    Execute("FileSave");
     EXPECT_EQ(dialogs->SaveRequests.size(), 1u);
-    EXPECT_TRUE(LoadBmpFile(good) == form->Picture());
+    EXPECT_TRUE(LoadBmpFile(good) == Picture());
     Open(png);
-    form->FileSave.Execute();
+    Execute("FileSave");
     EXPECT_EQ(dialogs->SaveRequests.size(), 2u);
 
     // Nor does a Save As that failed.
     SaveAs(Path("無いフォルダ/a.bmp"));
-    form->FileSave.Execute();
+    Execute("FileSave");
     EXPECT_EQ(dialogs->SaveRequests.size(), 4u);
 }
 
@@ -328,10 +328,10 @@ TEST_F(FileCommandsTest, OpenRefusesAFifoAtOnce)
     const std::string fifo = Path("pipe.bmp");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
     FillWholePicture(Sentinel);
-    const Raster before = form->Picture();
+    const Raster before = Picture();
     Open(fifo); // would wait for a writer without the check
     EXPECT_EQ(dialogs->LastMessage(), "ファイル " + fifo + " は開けません.");
-    EXPECT_TRUE(form->Picture() == before);
+    EXPECT_TRUE(Picture() == before);
 }
 
 // A 1 KB file whose header claims 16384 x 21845 pixels opens at the cost of
@@ -354,5 +354,5 @@ TEST_F(FileCommandsTest, OpenDecodesOnlyWhatLandsInTheArea)
     Raster expected(4000, 3000);
     expected.FillRect({0, 0, 4000, 3000}, Sentinel);
     expected.FillRect({0, 0, 320, 240}, clBlack);
-    EXPECT_TRUE(form->Picture() == expected);
+    EXPECT_TRUE(Picture() == expected);
 }

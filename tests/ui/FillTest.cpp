@@ -24,12 +24,12 @@ std::set<TColor> ColoursIn(const Raster& r, int W, int H)
 
 TEST_F(FillTest, RandomFillUsesPenAndBackgroundAndIsTheSameAtEveryStart)
 {
-    form->StatusBar2->SetPanelText(0, "世代:    99 ");
-    form->Generation = 99;
-    QTest::mouseClick(form->ToolButton13, Qt::LeftButton);
-    EXPECT_EQ(form->Generation, 0);
-    EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
-    const Raster first = form->Picture();
+    StatusBar2->SetPanelText(0, "世代:    99 ");
+    State().Generation = 99;
+    QTest::mouseClick(ToolButton13, Qt::LeftButton);
+    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
+    const Raster first = Picture();
     EXPECT_EQ(ColoursIn(first, 320, 240), (std::set<TColor>{clBlack, clWhite}));
     int white = 0;
     for (int y = 0; y < 240; ++y)
@@ -40,30 +40,30 @@ TEST_F(FillTest, RandomFillUsesPenAndBackgroundAndIsTheSameAtEveryStart)
     // A second window starts the generator at the same place.
     TForm1 another;
     another.ImageRandomExecute();
-    EXPECT_TRUE(another.Picture() == first);
+    EXPECT_TRUE(PictureOf(another) == first);
     // The next fill continues the sequence.
     form->ImageRandomExecute();
-    EXPECT_FALSE(form->Picture() == first);
+    EXPECT_FALSE(Picture() == first);
 }
 
 TEST_F(FillTest, BackgroundWhitePenBlackGivesBlackCellsOnWhite)
 {
-    form->BackColor = clWhite;
-    form->PenColor = clBlack;
+    State().BackColor = clWhite;
+    State().PenColor = clBlack;
     form->ImageRandomExecute();
-    EXPECT_EQ(ColoursIn(form->Picture(), 320, 240), (std::set<TColor>{clBlack, clWhite}));
+    EXPECT_EQ(ColoursIn(Picture(), 320, 240), (std::set<TColor>{clBlack, clWhite}));
     form->ImageClearExecute();
-    EXPECT_EQ(ColoursIn(form->Picture(), 320, 240), (std::set<TColor>{clWhite}));
+    EXPECT_EQ(ColoursIn(Picture(), 320, 240), (std::set<TColor>{clWhite}));
 }
 
 TEST_F(FillTest, CellsAtSizeEightAreWholeSquaresOnTheGrid)
 {
-    form->ComboBox1->setEditText("8");
-    form->ImageZoom.Execute();
-    ASSERT_EQ(form->nStretch, 8);
+    ComboBox1->setEditText("8");
+    Execute("ImageZoom");
+    ASSERT_EQ(State().nStretch, 8);
     for (auto fill : {&TForm1::ImageRandomExecute, &TForm1::ImageCRandomExecute}) {
         (form.get()->*fill)();
-        const Raster& p = form->Picture();
+        const Raster& p = Picture();
         for (int y = 0; y < 1920; ++y)
             for (int x = 0; x < 2560; ++x) ASSERT_EQ(p.Pixel(x, y), p.Pixel(x - x % 8, y - y % 8)) << x << "," << y;
     }
@@ -75,10 +75,10 @@ TEST_F(FillTest, ColourFillsInTheSameSecondAgree)
     for (int attempt = 0; attempt < 3; ++attempt) {
         const auto second = std::time(nullptr);
         form->ImageCRandomExecute();
-        const Raster first = form->Picture();
+        const Raster first = Picture();
         form->ImageCRandomExecute();
         if (std::time(nullptr) != second) continue;
-        EXPECT_TRUE(form->Picture() == first);
+        EXPECT_TRUE(Picture() == first);
         EXPECT_GT(ColoursIn(first, 320, 240).size(), 1000u);
         return;
     }
@@ -87,14 +87,14 @@ TEST_F(FillTest, ColourFillsInTheSameSecondAgree)
 
 TEST_F(FillTest, AnEmptyAreaPaintsNothingButResetsTheGeneration)
 {
-    form->SetAreaSize(0, 0);
-    form->Generation = 5;
-    form->BackColor = clWhite;
+    SetAreaSize(0, 0);
+    State().Generation = 5;
+    State().BackColor = clWhite;
     form->ImageClearExecute();
     form->ImageRandomExecute();
-    EXPECT_EQ(form->Generation, 0);
-    EXPECT_EQ(form->StatusBar2->PanelText(0), "世代:     0 ");
-    EXPECT_EQ(form->Picture().Pixel(0, 0), 0u);
+    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
+    EXPECT_EQ(Picture().Pixel(0, 0), 0u);
 }
 
 // A typed area far larger than the picture: cells wholly outside it take no
@@ -103,22 +103,22 @@ TEST_F(FillTest, AnEmptyAreaPaintsNothingButResetsTheGeneration)
 TEST_F(FillTest, AnAreaFarLargerThanThePictureCostsOnlyThePicturesCells)
 {
     TForm1 reference;
-    reference.SetAreaSize(4000, 3000);
-    form->SetAreaSize(16777215, 16777215);
+    FindControl<TImage>(reference, "Image1")->resize(4000, 3000);
+    SetAreaSize(16777215, 16777215);
     form->ImageRandomExecute();
     reference.ImageRandomExecute();
-    EXPECT_TRUE(form->Picture() == reference.Picture());
-    form->SetAreaSize(16777215, 240); // the case that took a minute
-    reference.SetAreaSize(4000, 240);
+    EXPECT_TRUE(Picture() == PictureOf(reference));
+    SetAreaSize(16777215, 240); // the case that took a minute
+    FindControl<TImage>(reference, "Image1")->resize(4000, 240);
     form->ImageRandomExecute();
     reference.ImageRandomExecute();
-    EXPECT_TRUE(form->Picture() == reference.Picture());
+    EXPECT_TRUE(Picture() == PictureOf(reference));
     for (int attempt = 0; attempt < 3; ++attempt) { // both colour fills in the same second
         const auto second = std::time(nullptr);
         form->ImageCRandomExecute();
         reference.ImageCRandomExecute();
         if (std::time(nullptr) != second) continue;
-        EXPECT_TRUE(form->Picture() == reference.Picture());
+        EXPECT_TRUE(Picture() == PictureOf(reference));
         return;
     }
     ADD_FAILURE() << "clock kept changing";

@@ -43,7 +43,7 @@ TEST_F(FocusTest, StartsWhereTheTabChainBeginsAndSpaceDoesNotQuit)
 {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    EXPECT_EQ(focus, form->PageControl1->tabBar()) << focus->objectName().toStdString();
+    EXPECT_EQ(focus, PageControl1->tabBar()) << focus->objectName().toStdString();
     QTest::keyClick(focus, Qt::Key_Space);
     QTest::keyClick(focus, Qt::Key_Return);
     Application()->ProcessMessages();
@@ -52,12 +52,12 @@ TEST_F(FocusTest, StartsWhereTheTabChainBeginsAndSpaceDoesNotQuit)
 
 TEST_F(FocusTest, TabReachesNoToolButtonNoToggleAndNoSlider)
 {
-    for (QToolBar* bar : {form->ToolBar1, form->ToolBar2})
+    for (QToolBar* bar : {ToolBar1, ToolBar2})
         for (QToolButton* b : bar->findChildren<QToolButton*>())
             EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
     for (int page = 0; page < 3; ++page) {
-        form->PageControl1->setCurrentIndex(page);
-        form->PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+        PageControl1->setCurrentIndex(page);
+        PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
         const std::vector<QWidget*> chain = TabChain();
         EXPECT_FALSE(chain.empty());
         for (QWidget* w : chain) {
@@ -69,9 +69,9 @@ TEST_F(FocusTest, TabReachesNoToolButtonNoToggleAndNoSlider)
 
 TEST_F(FocusTest, AClickFocusesASliderAndItsArrowKeysWork)
 {
-    form->PageControl1->setCurrentIndex(2);
+    PageControl1->setCurrentIndex(2);
     Application()->ProcessMessages();
-    QSlider* slider = form->TrackBar1;
+    QSlider* slider = TrackBar1;
     QStyleOptionSlider option;
     option.initFrom(slider);
     option.orientation = slider->orientation();
@@ -85,35 +85,35 @@ TEST_F(FocusTest, AClickFocusesASliderAndItsArrowKeysWork)
     QTest::keyClick(slider, Qt::Key_Right);
     QTest::keyClick(slider, Qt::Key_Right);
     EXPECT_EQ(slider->value(), 2);
-    EXPECT_EQ(form->Edit3->text(), "2");
+    EXPECT_EQ(Edit3->text(), "2");
 }
 
 // After a refill nothing is selected; the focus coming into the list makes a
 // row current but is no choice of the user's, so typed sizes stay.
 TEST_F(FocusTest, FocusIntoThePresetListKeepsTypedSizes)
 {
-    form->PageControl1->setCurrentIndex(1);
-    form->ComboBox1->setEditText("2");
-    form->Edit6->setText("123");
-    form->Edit7->setText("45");
+    PageControl1->setCurrentIndex(1);
+    ComboBox1->setEditText("2");
+    Edit6->setText("123");
+    Edit7->setText("45");
     for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::ActiveWindowFocusReason}) {
-        form->Edit7->setFocus(Qt::OtherFocusReason);
-        form->ListBox1->setFocus(reason);
+        Edit7->setFocus(Qt::OtherFocusReason);
+        ListBox1->setFocus(reason);
         Application()->ProcessMessages();
-        ASSERT_TRUE(form->ListBox1->hasFocus());
-        EXPECT_EQ(form->Edit6->text(), "123") << reason;
-        EXPECT_EQ(form->Edit7->text(), "45") << reason;
+        ASSERT_TRUE(ListBox1->hasFocus());
+        EXPECT_EQ(Edit6->text(), "123") << reason;
+        EXPECT_EQ(Edit7->text(), "45") << reason;
     }
     // Shift+Tab from the size fields into the list, then a key that moves the selection.
-    form->Edit7->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(form->Edit7, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClick(form->Edit6, Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_TRUE(form->ListBox1->hasFocus());
-    EXPECT_EQ(form->Edit6->text(), "123");
-    EXPECT_TRUE(form->ListBox1->selectedItems().isEmpty());
-    QTest::keyClick(form->ListBox1, Qt::Key_Down);
-    EXPECT_NE(form->Edit6->text(), "123");
-    EXPECT_EQ(form->ListBox1->selectedItems().size(), 1);
-    const int row = form->ListBox1->currentRow();
-    EXPECT_EQ(form->Edit6->text(), QString::number(std::array{320, 640, 800, 1024, 1280, 1400, 1600}[row]));
+    Edit7->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(Edit7, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(Edit6, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(ListBox1->hasFocus());
+    EXPECT_EQ(Edit6->text(), "123");
+    EXPECT_TRUE(ListBox1->selectedItems().isEmpty());
+    QTest::keyClick(ListBox1, Qt::Key_Down);
+    EXPECT_NE(Edit6->text(), "123");
+    EXPECT_EQ(ListBox1->selectedItems().size(), 1);
+    const int row = ListBox1->currentRow();
+    EXPECT_EQ(Edit6->text(), QString::number(std::array{320, 640, 800, 1024, 1280, 1400, 1600}[row]));
 }

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(HelpTest, ContentsAndIndexOpenTheGuideInTheHelpWindow)
 {
-    form->HelpContents.Execute();
+    Execute("HelpContents");
     THelpViewer* viewer = Application()->HelpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
@@ -49,7 +49,7 @@ TEST_F(HelpTest, ContentsAndIndexOpenTheGuideInTheHelpWindow)
     const int contentsAt = browser->verticalScrollBar()->value();
     EXPECT_LE(contentsAt, 10) << "the contents are at the top";
 
-    form->HelpIndex.Execute();
+    Execute("HelpIndex");
     Application()->ProcessMessages();
     EXPECT_EQ(Application()->HelpViewer(), viewer) << "one help window";
     EXPECT_EQ(browser->source().fragment(), "index");
@@ -74,7 +74,7 @@ TEST_F(HelpTest, ContentsFallsBackInOrderAndIndexNeverOpensTheDocument)
         else fs::remove(document_);
         fs::current_path(fs::temp_directory_path());
         dialogs->OpenedDocuments.clear();
-        form->HelpContents.Execute();
+        Execute("HelpContents");
         EXPECT_EQ(dialogs->OpenedDocuments, std::vector<std::string>{c.opened});
         EXPECT_EQ(fs::current_path(), programDir_) << "the program's folder stays current";
     }
@@ -82,7 +82,7 @@ TEST_F(HelpTest, ContentsFallsBackInOrderAndIndexNeverOpensTheDocument)
     PutDocumentBesideTheProgram();
     fs::current_path(fs::temp_directory_path());
     dialogs->OpenedDocuments.clear();
-    form->HelpIndex.Execute();
+    Execute("HelpIndex");
     EXPECT_TRUE(dialogs->OpenedDocuments.empty());
     EXPECT_EQ(fs::current_path(), fs::temp_directory_path());
     EXPECT_TRUE(dialogs->Messages.empty()) << "nothing is reported";
@@ -93,7 +93,7 @@ using HelpExitTest = FormTest;
 TEST_F(HelpExitTest, ExitClosesTheWindowLikeItsCloseButton)
 {
     ASSERT_TRUE(form->isVisible());
-    form->FileExit.Execute();
+    Execute("FileExit");
     EXPECT_FALSE(form->isVisible());
-    EXPECT_TRUE(form->StopRequest); // the close handler ran
+    EXPECT_TRUE(State().StopRequest); // the close handler ran
 }

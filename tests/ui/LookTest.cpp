@@ -60,9 +60,9 @@ using LookTest = FormTest;
 TEST_F(LookTest, EveryControlOfEveryPageIsWhole)
 {
     for (int page = 0; page < 3; ++page) {
-        form->PageControl1->setCurrentIndex(page);
+        PageControl1->setCurrentIndex(page);
         Application()->ProcessMessages();
-        QWidget* sheet = form->PageControl1->currentWidget();
+        QWidget* sheet = PageControl1->currentWidget();
         for (QWidget* w : sheet->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(sheet)) continue;
             const QRect inSheet(w->mapTo(sheet, QPoint(0, 0)), w->size());
@@ -73,14 +73,14 @@ TEST_F(LookTest, EveryControlOfEveryPageIsWhole)
         }
     }
     // The preset list shows about three rows.
-    const double rows = double(form->ListBox1->viewport()->height()) / form->ListBox1->sizeHintForRow(0);
+    const double rows = double(ListBox1->viewport()->height()) / ListBox1->sizeHintForRow(0);
     EXPECT_GE(rows, 2.75);
     EXPECT_LE(rows, 3.5);
 }
 
 TEST_F(LookTest, TheToolbarAreaOffersNoMenuToHideAToolbar)
 {
-    EXPECT_EQ(form->CoolBar1->createPopupMenu(), nullptr);
+    EXPECT_EQ(CoolBar1->createPopupMenu(), nullptr);
     bool popped = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -90,14 +90,14 @@ TEST_F(LookTest, TheToolbarAreaOffersNoMenuToHideAToolbar)
         }
     });
     watch.start(20);
-    for (QWidget* at : std::initializer_list<QWidget*>{form->ToolBar1, form->ToolBar2, form->CoolBar1}) {
+    for (QWidget* at : std::initializer_list<QWidget*>{ToolBar1, ToolBar2, CoolBar1}) {
         const QPoint p(at->width() - 3, at->height() / 2);
         QContextMenuEvent event(QContextMenuEvent::Mouse, p, at->mapToGlobal(p));
         QApplication::sendEvent(at, &event);
         Application()->ProcessMessages();
     }
     EXPECT_FALSE(popped);
-    EXPECT_TRUE(form->ToolBar2->isVisible());
+    EXPECT_TRUE(ToolBar2->isVisible());
 }
 
 TEST_F(LookTest, ThePressedToggleAndTheBlackSwatchShowInAnyPalette)
@@ -105,12 +105,12 @@ TEST_F(LookTest, ThePressedToggleAndTheBlackSwatchShowInAnyPalette)
     for (const QPalette& palette : {QPalette(QApplication::palette()), DarkPalette()}) {
         form->setPalette(palette);
         Application()->ProcessMessages();
-        ASSERT_TRUE(form->SpeedButton2->isChecked());
-        EXPECT_GT(std::abs(Brightness(form->SpeedButton2) - Brightness(form->SpeedButton1)), 25)
+        ASSERT_TRUE(SpeedButton2->isChecked());
+        EXPECT_GT(std::abs(Brightness(SpeedButton2) - Brightness(SpeedButton1)), 25)
             << "window " << palette.color(QPalette::Window).name().toStdString();
         // The black background swatch stands out from the window by its outline.
-        const QImage box = form->GroupBox5->grab().toImage();
-        const QRect swatch = form->backimage->geometry();
+        const QImage box = GroupBox5->grab().toImage();
+        const QRect swatch = backimage->geometry();
         const QRgb window = palette.color(QPalette::Window).rgb();
         for (QPoint edge : {swatch.topLeft() - QPoint(1, 1), swatch.bottomRight() + QPoint(1, 1),
                             QPoint(swatch.center().x(), swatch.top() - 1)}) {
@@ -142,5 +142,5 @@ TEST_F(LookTest, ToolbarPicturesAreDrawnForThePixelRatio)
             for (int x = 0; x < 32; ++x) ASSERT_TRUE(colours.count(two.pixel(x, y))) << index << " at " << x << "," << y;
     }
     // The toolbar buttons ask their picture for the screen's ratio.
-    EXPECT_EQ(form->ToolButton6->icon().pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+    EXPECT_EQ(ToolButton6->icon().pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
 }

@@ -5,13 +5,13 @@
 
 class PaletteTest : public FormTest {
 protected:
-    std::string Panel(int i) const { return form->StatusBar1->PanelText(i); }
-    const Raster& PenSwatch() const { return std::as_const(*form->penimage).Picture(); }
+    std::string Panel(int i) const { return StatusBar1->PanelText(i); }
+    const Raster& PenSwatch() const { return std::as_const(*penimage).Picture(); }
 };
 
 TEST_F(PaletteTest, StripIsBuiltAtStartInItsControl)
 {
-    const Raster& strip = std::as_const(*form->pallete).Picture();
+    const Raster& strip = std::as_const(*pallete).Picture();
     ASSERT_EQ(strip.Width(), 256);
     ASSERT_EQ(strip.Height(), 32);
     EXPECT_EQ(strip.Pixel(255, 31), clWhite);
@@ -38,11 +38,11 @@ TEST_F(PaletteTest, PressPicksThePenColourWithAnyButton)
     const std::string panel1 = Panel(1), panel3 = Panel(3);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rgb);
-        form->penimage->resize(25, 26);
-        Click(form->pallete, c.at, c.button);
-        EXPECT_EQ(form->PenColor, c.colour);
+        penimage->resize(25, 26);
+        Click(pallete, c.at, c.button);
+        EXPECT_EQ(State().PenColor, c.colour);
         EXPECT_EQ(Panel(2), c.rgb);
-        EXPECT_EQ(form->penimage->size(), QSize(5, 5));
+        EXPECT_EQ(penimage->size(), QSize(5, 5));
         EXPECT_EQ(PenSwatch().Pixel(3, 3), c.colour);
     }
     EXPECT_EQ(Panel(1), panel1);
@@ -62,37 +62,37 @@ TEST_F(PaletteTest, MovesDownTheColumnsShowTheBandNames)
     };
     for (const auto& c : cases)
         for (int band = 0; band < 8; ++band) {
-            Move(form->pallete, {c.column, 4 * band + band % 4}); // a different row of each band
+            Move(pallete, {c.column, 4 * band + band % 4}); // a different row of each band
             EXPECT_EQ(Panel(3), c.names[band]) << c.column << " band " << band;
         }
-    Move(form->pallete, {128, 5});
+    Move(pallete, {128, 5});
     EXPECT_EQ(Panel(2), "R:128 G:  0 B:  0 ");
     EXPECT_EQ(Panel(3), "clMaroon");
-    EXPECT_EQ(form->PenColor, clWhite); // no button held
+    EXPECT_EQ(State().PenColor, clWhite); // no button held
     EXPECT_EQ(PenSwatch().Pixel(0, 0), clWhite);
 }
 
 TEST_F(PaletteTest, OnlyALeftDragTakesTheColourAndKeepsTheSwatchSize)
 {
-    Move(form->pallete, {64, 6}, Qt::RightButton);
+    Move(pallete, {64, 6}, Qt::RightButton);
     EXPECT_EQ(Panel(3), "0x00000040");
-    EXPECT_EQ(form->PenColor, clWhite);
+    EXPECT_EQ(State().PenColor, clWhite);
 
-    form->penimage->resize(9, 9);
-    QTest::mousePress(form->pallete, Qt::LeftButton, {}, {10, 30});
-    EXPECT_EQ(form->penimage->size(), QSize(5, 5));
-    form->penimage->resize(9, 9); // the drag must not resize it again
-    Move(form->pallete, {255, 4}, Qt::LeftButton);
-    EXPECT_EQ(form->PenColor, 0x0000FFu);
+    penimage->resize(9, 9);
+    QTest::mousePress(pallete, Qt::LeftButton, {}, {10, 30});
+    EXPECT_EQ(penimage->size(), QSize(5, 5));
+    penimage->resize(9, 9); // the drag must not resize it again
+    Move(pallete, {255, 4}, Qt::LeftButton);
+    EXPECT_EQ(State().PenColor, 0x0000FFu);
     EXPECT_EQ(PenSwatch().Pixel(3, 3), 0x0000FFu);
-    EXPECT_EQ(form->penimage->size(), QSize(9, 9));
+    EXPECT_EQ(penimage->size(), QSize(9, 9));
 
     // Dragged off the strip: nothing is read and nothing changes.
     for (QPoint at : {QPoint(-1, 5), QPoint(256, 5), QPoint(10, 32), QPoint(10, -1), QPoint(-100000, 100000)}) {
-        Move(form->pallete, at, Qt::LeftButton);
-        EXPECT_EQ(form->PenColor, 0x0000FFu);
+        Move(pallete, at, Qt::LeftButton);
+        EXPECT_EQ(State().PenColor, 0x0000FFu);
         EXPECT_EQ(Panel(2), "R:255 G:  0 B:  0 ");
         EXPECT_EQ(Panel(3), "clRed");
     }
-    QTest::mouseRelease(form->pallete, Qt::LeftButton, {}, {10, 30});
+    QTest::mouseRelease(pallete, Qt::LeftButton, {}, {10, 30});
 }

@@ -21,13 +21,13 @@ void SendAt(QWidget* control, QEvent::Type type, QPointF at, Qt::MouseButton but
 
 class PointerTest : public FormTest {
 protected:
-    std::string Position() const { return form->StatusBar1->PanelText(1); }
+    std::string Position() const { return StatusBar1->PanelText(1); }
 };
 
 TEST_F(PointerTest, PositionsAreThePixelUnderThePointer)
 {
-    form->PenSize = 1;
-    form->SetAreaSize(640, 480);
+    State().PenSize = 1;
+    SetAreaSize(640, 480);
     const struct {
         QPointF at;
         const char* position;
@@ -35,45 +35,45 @@ TEST_F(PointerTest, PositionsAreThePixelUnderThePointer)
         {{10.5, 7.5}, "X: 10 Y:  7"},   {{10.99, 7.01}, "X: 10 Y:  7"}, {{11.0, 8.0}, "X: 11 Y:  8"},
         {{-0.5, 3.5}, "X: -1 Y:  3"},   {{-1.0, -0.25}, "X: -1 Y: -1"}, {{-2.5, 640.5}, "X: -3 Y:640"},
     };
-    SendAt(form->Image1, QEvent::MouseButtonPress, {0.5, 0.5}, Qt::LeftButton, Qt::LeftButton);
+    SendAt(Image1, QEvent::MouseButtonPress, {0.5, 0.5}, Qt::LeftButton, Qt::LeftButton);
     for (const auto& c : cases) {
-        SendAt(form->Image1, QEvent::MouseMove, c.at, Qt::NoButton, Qt::LeftButton);
+        SendAt(Image1, QEvent::MouseMove, c.at, Qt::NoButton, Qt::LeftButton);
         EXPECT_EQ(Position(), c.position) << c.at.x() << "," << c.at.y();
     }
-    SendAt(form->Image1, QEvent::MouseButtonRelease, {0.5, 0.5}, Qt::LeftButton, Qt::NoButton);
+    SendAt(Image1, QEvent::MouseButtonRelease, {0.5, 0.5}, Qt::LeftButton, Qt::NoButton);
 
     // The pen stamps the pixel under the pointer, not its right neighbour.
-    form->Picture().FillRect({0, 0, 4000, 3000}, clBlack);
-    SendAt(form->Image1, QEvent::MouseButtonPress, {20.75, 30.75}, Qt::LeftButton, Qt::LeftButton);
-    SendAt(form->Image1, QEvent::MouseButtonRelease, {20.75, 30.75}, Qt::LeftButton, Qt::NoButton);
-    EXPECT_EQ(PaintedIn(form->Picture()).Box, (Rect{20, 30, 21, 31}));
+    Picture().FillRect({0, 0, 4000, 3000}, clBlack);
+    SendAt(Image1, QEvent::MouseButtonPress, {20.75, 30.75}, Qt::LeftButton, Qt::LeftButton);
+    SendAt(Image1, QEvent::MouseButtonRelease, {20.75, 30.75}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(PaintedIn(Picture()).Box, (Rect{20, 30, 21, 31}));
     EXPECT_EQ(Position(), "X: 20 Y: 30");
 }
 
 TEST_F(PointerTest, OnlyALeftPressHoldsThePointer)
 {
-    Click(form->Image1, {10, 10}, Qt::RightButton);
+    Click(Image1, {10, 10}, Qt::RightButton);
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mousePress(form->Image1, button, {}, {50, 60});
+        QTest::mousePress(Image1, button, {}, {50, 60});
         EXPECT_EQ(Position(), "X: 50 Y: 60");
-        Move(form->Image1, {-5, 70}, button);
-        Move(form->Image1, {400, 300}, button);
+        Move(Image1, {-5, 70}, button);
+        Move(Image1, {400, 300}, button);
         EXPECT_EQ(Position(), "X: 50 Y: 60") << button; // outside: no handler
-        Move(form->Image1, {55, 66}, button);
+        Move(Image1, {55, 66}, button);
         EXPECT_EQ(Position(), "X: 55 Y: 66") << button; // inside: the move read-out
-        QTest::mouseRelease(form->Image1, button, {}, {400, 300});
+        QTest::mouseRelease(Image1, button, {}, {400, 300});
     }
-    QTest::mousePress(form->Image1, Qt::LeftButton, {}, {50, 60});
-    Move(form->Image1, {-5, 700}, Qt::LeftButton);
+    QTest::mousePress(Image1, Qt::LeftButton, {}, {50, 60});
+    Move(Image1, {-5, 700}, Qt::LeftButton);
     EXPECT_EQ(Position(), "X: -5 Y:700");
-    Move(form->Image1, {-6, 701}, Qt::LeftButton | Qt::RightButton);
+    Move(Image1, {-6, 701}, Qt::LeftButton | Qt::RightButton);
     EXPECT_EQ(Position(), "X: -6 Y:701");
-    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, {-6, 701});
+    QTest::mouseRelease(Image1, Qt::LeftButton, {}, {-6, 701});
 }
 
 TEST_F(PointerTest, OnlyALeftDoubleClickOpensTheColourDialog)
 {
-    for (TImage* swatch : {form->penimage, form->backimage}) {
+    for (TImage* swatch : {penimage, backimage}) {
         for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
             QTest::mouseDClick(swatch, button);
             QTest::mouseRelease(swatch, button);
@@ -87,26 +87,26 @@ TEST_F(PointerTest, OnlyALeftDoubleClickOpensTheColourDialog)
 
 TEST_F(PointerTest, DoubleClickAnywhereInThePresetListResizes)
 {
-    form->ComboBox1->setEditText("8"); // one item, the rest of the list empty
-    ASSERT_EQ(form->ListBox1->count(), 1);
-    form->Edit6->setText("100");
-    form->Edit7->setText("50");
-    QWidget* list = form->ListBox1->viewport();
+    ComboBox1->setEditText("8"); // one item, the rest of the list empty
+    ASSERT_EQ(ListBox1->count(), 1);
+    Edit6->setText("100");
+    Edit7->setText("50");
+    QWidget* list = ListBox1->viewport();
     const QPoint empty(list->width() / 2, list->height() - 3);
-    ASSERT_EQ(form->ListBox1->itemAt(empty), nullptr);
+    ASSERT_EQ(ListBox1->itemAt(empty), nullptr);
 
     QTest::mouseDClick(list, Qt::RightButton, {}, empty);
-    EXPECT_EQ(form->AreaWidth(), 320);
+    EXPECT_EQ(AreaWidth(), 320);
     QTest::mouseDClick(list, Qt::LeftButton, {}, empty);
-    EXPECT_EQ(form->AreaWidth(), 100);
-    EXPECT_EQ(form->AreaHeight(), 50);
-    EXPECT_EQ(form->Edit6->text(), "100"); // no item chosen, fields as typed
+    EXPECT_EQ(AreaWidth(), 100);
+    EXPECT_EQ(AreaHeight(), 50);
+    EXPECT_EQ(Edit6->text(), "100"); // no item chosen, fields as typed
 
     // On an item the first click chooses it, the double-click resizes.
-    const QPoint item = form->ListBox1->visualItemRect(form->ListBox1->item(0)).center();
+    const QPoint item = ListBox1->visualItemRect(ListBox1->item(0)).center();
     QTest::mouseClick(list, Qt::LeftButton, {}, item);
     QTest::mouseDClick(list, Qt::LeftButton, {}, item);
-    EXPECT_EQ(form->Edit6->text(), "320");
-    EXPECT_EQ(form->AreaWidth(), 320);
-    EXPECT_EQ(form->AreaHeight(), 240);
+    EXPECT_EQ(Edit6->text(), "320");
+    EXPECT_EQ(AreaWidth(), 320);
+    EXPECT_EQ(AreaHeight(), 240);
 }

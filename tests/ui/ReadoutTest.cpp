@@ -4,16 +4,16 @@
 
 class ReadoutTest : public FormTest {
 protected:
-    std::string Panel1() const { return form->StatusBar1->PanelText(1); }
-    std::string Panel2() const { return form->StatusBar1->PanelText(2); }
-    std::string Panel3() const { return form->StatusBar1->PanelText(3); }
-    void Put(int x, int y, TColor c) { form->Picture().FillRect({x, y, x + 1, y + 1}, c); }
+    std::string Panel1() const { return StatusBar1->PanelText(1); }
+    std::string Panel2() const { return StatusBar1->PanelText(2); }
+    std::string Panel3() const { return StatusBar1->PanelText(3); }
+    void Put(int x, int y, TColor c) { Picture().FillRect({x, y, x + 1, y + 1}, c); }
 };
 
 TEST_F(ReadoutTest, MoveShowsPositionAndColourOfTheRasterPixel)
 {
     EXPECT_EQ(Panel1(), "X:00000 Y:00000");
-    form->SetAreaSize(4000, 3000); // every point below lies on the surface
+    SetAreaSize(4000, 3000); // every point below lies on the surface
     const struct {
         QPoint at;
         TColor colour;
@@ -26,7 +26,7 @@ TEST_F(ReadoutTest, MoveShowsPositionAndColourOfTheRasterPixel)
     };
     for (const auto& c : cases) {
         Put(c.at.x(), c.at.y(), c.colour);
-        Move(form->Image1, c.at);
+        Move(Image1, c.at);
         EXPECT_EQ(Panel1(), c.position);
         EXPECT_EQ(Panel2(), c.rgb);
         EXPECT_EQ(Panel3(), c.name);
@@ -36,7 +36,7 @@ TEST_F(ReadoutTest, MoveShowsPositionAndColourOfTheRasterPixel)
 TEST_F(ReadoutTest, BlackAndPointsOutsideTheRasterKeepTheColourPanels)
 {
     Put(10, 10, 0x0000FF);
-    Move(form->Image1, {10, 10});
+    Move(Image1, {10, 10});
     const struct {
         QPoint at;
         const char* position;
@@ -44,23 +44,23 @@ TEST_F(ReadoutTest, BlackAndPointsOutsideTheRasterKeepTheColourPanels)
         {{11, 10}, "X: 11 Y: 10"},       {{-3, 7}, "X: -3 Y:  7"},       {{4000, 5}, "X:4000 Y:  5"},
         {{5, 3000}, "X:  5 Y:3000"}, {{-100000, 2}, "X:-100000 Y:  2"},
     };
-    form->PenSize = 0; // a drag that paints nothing
-    QTest::mousePress(form->Image1, Qt::LeftButton, {}, {10, 10});
+    State().PenSize = 0; // a drag that paints nothing
+    QTest::mousePress(Image1, Qt::LeftButton, {}, {10, 10});
     for (const auto& c : cases) {
-        Move(form->Image1, c.at, Qt::LeftButton);
+        Move(Image1, c.at, Qt::LeftButton);
         EXPECT_EQ(Panel1(), c.position);
         EXPECT_EQ(Panel2(), "R:255 G:  0 B:  0 ");
         EXPECT_EQ(Panel3(), "clRed");
     }
-    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, {10, 10});
+    QTest::mouseRelease(Image1, Qt::LeftButton, {}, {10, 10});
 }
 
 TEST_F(ReadoutTest, PositionIsThePixelNotTheCell)
 {
-    form->nStretch = 4;
-    form->SetAreaSize(1280, 960);
+    State().nStretch = 4;
+    SetAreaSize(1280, 960);
     Put(5, 9, 0x00FF00);
-    Move(form->Image1, {5, 9});
+    Move(Image1, {5, 9});
     EXPECT_EQ(Panel1(), "X:  5 Y:  9");
     EXPECT_EQ(Panel2(), "R:  0 G:255 B:  0 ");
     EXPECT_EQ(Panel3(), "clLime");
@@ -68,15 +68,15 @@ TEST_F(ReadoutTest, PositionIsThePixelNotTheCell)
 
 TEST_F(ReadoutTest, PressWritesOnlyThePositionAndADragShowsItsOwnStamp)
 {
-    Click(form->Image1, {5, 9}, Qt::RightButton);
+    Click(Image1, {5, 9}, Qt::RightButton);
     EXPECT_EQ(Panel1(), "X:  5 Y:  9");
     EXPECT_EQ(Panel2(), "R:255 G:255 B:255 "); // the text from the form, not a read
     EXPECT_EQ(Panel3(), "$00A0A0A0");
 
-    form->PenColor = 0x00C08040;
-    QTest::mousePress(form->Image1, Qt::LeftButton, {}, {100, 100});
-    Move(form->Image1, {150, 120}, Qt::LeftButton);
-    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, {150, 120});
+    State().PenColor = 0x00C08040;
+    QTest::mousePress(Image1, Qt::LeftButton, {}, {100, 100});
+    Move(Image1, {150, 120}, Qt::LeftButton);
+    QTest::mouseRelease(Image1, Qt::LeftButton, {}, {150, 120});
     EXPECT_EQ(Panel2(), "R: 64 G:128 B:192 ");
     EXPECT_EQ(Panel3(), "0x00C08040");
 }
@@ -84,9 +84,9 @@ TEST_F(ReadoutTest, PressWritesOnlyThePositionAndADragShowsItsOwnStamp)
 TEST_F(ReadoutTest, ConfirmedPenDialogPutsTheNameInPanelTwo)
 {
     Put(3, 3, 0x0000FF);
-    Move(form->Image1, {3, 3});
+    Move(Image1, {3, 3});
     dialogs->Colors = {clWhite};
-    DoubleClick(form->penimage);
+    DoubleClick(penimage);
     EXPECT_EQ(Panel2(), "clWhite");
     EXPECT_EQ(Panel3(), "clRed");
 }

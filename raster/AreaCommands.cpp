@@ -1,5 +1,5 @@
 // The size presets, the resize and the zoom commands.
-#include "app/Unit1.h"
+#include "raster/AreaCommands.h"
 
 #include "raster/ActiveArea.h"
 #include "base/StrConv.h"
@@ -21,7 +21,7 @@ int NumberIn(const QLineEdit* field) { return StrToIntDef(field->text().toStdStr
 
 } // namespace
 
-void TForm1::FillPresetList(int count)
+void AreaCommands::FillPresetList(int count)
 {
     const QSignalBlocker quiet(ListBox1); // refilling selects nothing
     ListBox1->clear();
@@ -29,7 +29,7 @@ void TForm1::FillPresetList(int count)
     ListBox1->setCurrentRow(-1);
 }
 
-void TForm1::ListBox1Click()
+void AreaCommands::ListBox1Click()
 {
     const int index = ListBox1->currentRow();
     if (index < 0 || index >= PresetCount) {
@@ -40,18 +40,18 @@ void TForm1::ListBox1Click()
     Edit7->setText(QString::number(PresetAt(index).Height));
 }
 
-void TForm1::ListBox1DblClick()
+void AreaCommands::ListBox1DblClick()
 {
     ImageResizeExecute();
 }
 
-void TForm1::ImageResizeExecute()
+void AreaCommands::ImageResizeExecute()
 {
     // An empty, negative or overflowing size changes nothing.
     if (auto area = AreaInPixels(NumberIn(Edit6), NumberIn(Edit7), nStretch)) SetAreaSize(area->first, area->second);
 }
 
-void TForm1::ImageZoomExecute()
+void AreaCommands::ImageZoomExecute()
 {
     const int cellSize = StrToIntDef(ComboBox1->currentText().toStdString(), 0);
     if (cellSize < 1) {
@@ -69,7 +69,7 @@ void TForm1::ImageZoomExecute()
     Image1->update();
 }
 
-void TForm1::ComboBox1Change()
+void AreaCommands::ComboBox1Change()
 {
     const int n = StrToIntDef(ComboBox1->currentText().toStdString(), 0);
     const int count = PresetCountFor(n);

@@ -1,17 +1,17 @@
 // Clear and the two random fills of the active area.
-#include "app/Unit1.h"
+#include "raster/FillCommands.h"
 
 #include "base/StrConv.h"
 #include "raster/Fills.h"
 
 #include <ctime>
 
-void TForm1::ShowGenerationText()
+void FillCommands::ShowGenerationText()
 {
     StatusBar2->SetPanelText(0, FormatInt("世代:%6d ", Generation));
 }
 
-void TForm1::ImageClearExecute()
+void FillCommands::ImageClearExecute()
 {
     FillClear(Picture(), AreaWidth(), AreaHeight(), BackColor);
     Image1->update();
@@ -19,7 +19,7 @@ void TForm1::ImageClearExecute()
     ShowGenerationText();
 }
 
-void TForm1::ImageRandomExecute()
+void FillCommands::ImageRandomExecute()
 {
     FillRandom(Picture(), AreaWidth(), AreaHeight(), nStretch, PenColor, BackColor, Random);
     Image1->update();
@@ -27,7 +27,7 @@ void TForm1::ImageRandomExecute()
     ShowGenerationText();
 }
 
-void TForm1::ImageCRandomExecute()
+void FillCommands::ImageCRandomExecute()
 {
     const auto now = std::uint32_t(std::time(nullptr));
     FillColorRandom(Picture(), AreaWidth(), AreaHeight(), nStretch, BackColor, Random, now);

@@ -1,0 +1,47 @@
+#pragma once
+// New, Open, Save and Save As, the file-name display, and a file dropped onto
+// the window. Built by the main window with the controls and the editor-state
+// fields these commands may touch.
+#include "platform/Image.h"
+#include "platform/StatusBar.h"
+
+#include <string>
+
+class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+
+// The file name of a new picture; Save asks for a name while it is this.
+inline const char* const DefaultFileName = "新規ビットマップ.bmp";
+
+struct FileControls {
+    TImage* Image1;
+    TStatusBar* StatusBar1;
+    QAction* Open1; // a drop is refused while the run lock holds it disabled
+    std::string& FileName;
+};
+
+class FileCommands : private FileControls {
+public:
+    explicit FileCommands(const FileControls& controls) : FileControls(controls) {}
+
+    void ShowFileName();
+    void FileNewExecute(); // the name only; the window clears the picture after it
+    void FileOpenExecute();
+    void OpenFileNamed(const std::string& name); // Open after its dialog
+    void FileSaveExecute();
+    void FileSaveAsExecute();
+    // A file dropped onto the window (io/FileDrop.cpp)
+    void FormDropFile(const std::string& name);
+    void dragEnterEvent(QDragEnterEvent* event);
+    void dropEvent(QDropEvent* event);
+
+private:
+    Raster& Picture() { return Image1->Picture(); }
+    int AreaWidth() const { return Image1->width(); }
+    int AreaHeight() const { return Image1->height(); }
+
+    // The name this picture was last opened from or saved to; Save writes
+    // without a dialog only there, never over a file that failed to open.
+    std::string confirmedFileName_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The Help menu and the about box.
+class QDialog;
+
+struct HelpControls {
+    QDialog* const& AboutBox; // set by the program entry after the window is built
+};
+
+class HelpCommands : private HelpControls {
+public:
+    explicit HelpCommands(const HelpControls& controls) : HelpControls(controls) {}
+
+    void HelpContentsExecute();
+    void HelpIndexExecute();
+    void HelpAboutExecute();
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The Start and Break commands, the run lock, and the threshold controls.
+// Built by the main window with the controls and the editor-state fields a
+// run may touch; the generation read-out is the fills' and reaches it through
+// ShowGenerationText.
+#include "platform/Image.h"
+#include "platform/StatusBar.h"
+#include "platform/UpDown.h"
+
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QToolButton;
+
+struct RunControls {
+    // The limit and the thresholds
+    QLineEdit *Edit2, *Edit3, *Edit4, *Edit5;
+    QSlider *TrackBar1, *TrackBar2, *TrackBar3;
+    // What else the run lock holds still
+    QListWidget* ListBox1;
+    QLineEdit *Edit6, *Edit7;
+    QPushButton* Button2;
+    QComboBox* ComboBox1;
+    QPushButton* Button8;
+    QLineEdit* Edit9;
+    TUpDown* UpDown1;
+    QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    QAction *New1, *Open1, *Save1, *SaveAs1;
+    QMenu* MenuEdit1;
+    QAction *Start1, *Break1;
+    QToolButton *ToolButton6, *ToolButton11;
+    // The picture and the read-outs
+    TImage* Image1;
+    TStatusBar* StatusBar2;
+    int& Generation;
+    bool& StopRequest;
+    const int& nStretch;
+    std::function<void()> ShowGenerationText;
+    // Runs Start again once the message loop has the window back, unless it closed.
+    std::function<void()> StartAfterThisRun;
+};
+
+class RunControl : private RunControls {
+public:
+    explicit RunControl(const RunControls& controls) : RunControls(controls) {}
+
+    void ApplyRunLock(bool locked);
+    void LifeStartExecute();
+    void LifeBreakExecute();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    void TrackBar3Change();
+    void Edit3Change();
+    void Edit4Change();
+    void Edit5Change();
+    bool Running() const { return running_; }
+
+private:
+    Raster& Picture() { return Image1->Picture(); }
+    int AreaWidth() const { return Image1->width(); }
+    int AreaHeight() const { return Image1->height(); }
+
+    bool running_ = false;
+    bool startAfterRun_ = false; // a Start that came in the pause where Break ended the run
+};
