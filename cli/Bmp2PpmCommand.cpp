@@ -33,14 +33,7 @@ const char* const Usage =
 int RunBmp2Ppm(int argc, char** argv)
 {
     const ParsedLine line = ParseCommandLine(argc, argv, {});
-    if (line.Help) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (line.Version) {
-        std::fputs(VersionText(Tool).c_str(), stdout);
-        return 0;
-    }
+    if (AnsweredHelpOrVersion(line, Tool, Usage)) return 0;
     if (line.Operands.size() != 2) throw CommandError("arguments: IN.bmp and OUT.ppm are needed (see --help)");
     const Raster picture = ReadPicture(line.Operands[0]);
     WriteOutput(line.Operands[1], [&](FileSink& file) { WritePpm(picture, file); });

@@ -85,6 +85,13 @@ std::string VersionText(const char* tool)
     return std::string(tool) + " (Pixolen) " PIXOLEN_VERSION "\n";
 }
 
+bool AnsweredHelpOrVersion(const ParsedLine& line, const char* tool, const char* usage)
+{
+    if (line.Help) std::fputs(usage, stdout);
+    else if (line.Version) std::fputs(VersionText(tool).c_str(), stdout);
+    return line.Help || line.Version;
+}
+
 int RunTool(const char* tool, const std::function<int()>& body)
 {
     try {

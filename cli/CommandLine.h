@@ -42,6 +42,10 @@ int DecimalOption(const std::string& option, const std::string& text);
 // "tool (Pixolen) VERSION", the first line help2man reads.
 std::string VersionText(const char* tool);
 
+// Prints the usage for --help or the version for --version on standard
+// output; true when it did, and the tool then ends with status 0.
+bool AnsweredHelpOrVersion(const ParsedLine& line, const char* tool, const char* usage);
+
 // Runs a tool's body: its return value is the exit status; a CommandError or
 // any other error prints "tool: message" on stderr and gives status 2.
 int RunTool(const char* tool, const std::function<int()>& body);

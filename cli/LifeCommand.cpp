@@ -140,14 +140,7 @@ std::string FrameName(const std::string& folder, int generation)
 int RunLife(int argc, char** argv)
 {
     const ParsedLine line = ParseCommandLine(argc, argv, KnownOptions);
-    if (line.Help) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
-    if (line.Version) {
-        std::fputs(VersionText(Tool).c_str(), stdout);
-        return 0;
-    }
+    if (AnsweredHelpOrVersion(line, Tool, Usage)) return 0;
     const Options options = ReadOptions(line);
 
     // Every output is opened before the run, so a bad name fails at once.
