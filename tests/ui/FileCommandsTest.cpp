@@ -1,5 +1,6 @@
 // New, Open, Save and Save As through the window, with files in a temporary folder.
 #include "tests/ui/FormFixture.h"
+#include "tests/RandomPicture.h"
 #include "tests/TempFolder.h"
 
 #include "io/BmpFormat.h"
@@ -34,15 +35,6 @@ void SetPixelBytes(Raster& r, int x, int y, TColor c)
     p[0] = BlueOf(c);
     p[1] = GreenOf(c);
     p[2] = RedOf(c);
-}
-
-// Every pixel tells where it came from.
-Raster Pattern(int width, int height)
-{
-    Raster r(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) SetPixelBytes(r, x, y, RGB(x * 7 + 1, y * 5 + 2, (x ^ y) + 3));
-    return r;
 }
 
 std::uintmax_t SizeOf(const std::string& path) { return fs::file_size(fs::u8path(path)); }
@@ -110,7 +102,7 @@ TEST_F(FileCommandsTest, OpenCentresOrCutsEachAxisAndTouchesNothingElse)
         State().Generation = 42;
         form->ShowGenerationText();
         FillWholePicture(Sentinel);
-        const Raster file = Pattern(c.FileWidth, c.FileHeight);
+        const Raster file = RandomPicture(c.FileWidth, c.FileHeight, 1);
         const std::string path = Path("placement.bmp");
         SaveBmpFile(file, path);
 
@@ -169,7 +161,7 @@ TEST_F(FileCommandsTest, FailedOpenReportsNamesTheFileAndKeepsThePicture)
         {"cut.bmp", nullptr, "ストリームからの読み込みエラー."}, // sound headers, rows cut deep
     };
     {
-        const auto whole = EncodeBmp(Pattern(50, 400));
+        const auto whole = EncodeBmp(RandomPicture(50, 400, 2));
         WriteBytes(Path("cut.bmp"), std::string(whole.begin(), whole.begin() + whole.size() / 3));
     }
     FillWholePicture(Sentinel);
@@ -248,7 +240,7 @@ TEST_F(FileCommandsTest, SaveAsIntoAMissingFolderReportsAndKeepsTheName)
 
 TEST_F(FileCommandsTest, SavedPictureOpensAgainPixelForPixel)
 {
-    const Raster painted = Pattern(320, 240);
+    const Raster painted = RandomPicture(320, 240, 3);
     Picture().CopyRect(0, 0, painted, {0, 0, 320, 240});
     const Raster before = Picture();
     const std::string path = Path("往復.bmp");
@@ -295,7 +287,7 @@ TEST_F(FileCommandsTest, SaveAfterAFailedOpenOrSaveAsAsksInsteadOfOverwriting)
 
     // A good Open allows it; a failed Open after it does not.
     const std::string good = Path("good.bmp");
-    SaveBmpFile(Pattern(3, 3), good);
+    SaveBmpFile(RandomPicture(3, 3, 4), good);
     Open(good);
     Execute("FileSave");
     EXPECT_EQ(dialogs->SaveRequests.size(), 1u);
