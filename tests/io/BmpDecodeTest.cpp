@@ -55,7 +55,7 @@ std::vector<Broken> BrokenFiles()
         {"13 bytes", Cut(bits24, bmp::FileHeaderSize - 1), false},
         {"not BM", Patched(bits24, bmp::SignatureAt, 'B' | 'A' << 8, 2), true},
         {"ends in the header size", Cut(bits24, bmp::FileHeaderSize + 2), false},
-        {"ends inside the info header", Cut(bits24, AfterInfo - 14), false},
+        {"ends inside the info header, before its compression", Cut(bits24, Compression), false},
         {"ends inside the OS/2 header", Cut(os2, AfterCore - 6), false},
         {"header size 20", Patched(bits24, HeaderSize, 20), true},
         {"header size 4 GiB", Patched(bits24, HeaderSize, 0xFFFFFFF0), false},
