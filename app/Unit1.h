@@ -202,7 +202,8 @@ private:
     TAction LifeStart, LifeBreak, PaletteDump;
     TAction ImageRandom, ImageCRandom, ImageResize, ImageHC, Option, ImageZoom;
 
-    // Helpers of the handlers (their subsystems' files)
+    // Helpers of the handlers: the geometry's in app/Geometry.cpp, the others
+    // forward to the subsystems' commands (app/Wiring.cpp)
     void TakeMargins();
     void FitScrollBox();
     void GiveOwnRow(QToolBar* toolbar); // a row of CoolBar1 for this toolbar alone

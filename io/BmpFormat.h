@@ -9,6 +9,39 @@ inline constexpr std::size_t FileHeaderSize = 14;
 inline constexpr std::uint32_t CoreHeaderSize = 12;  // OS/2
 inline constexpr std::uint32_t InfoHeaderSize = 40;  // Windows, the smallest
 inline constexpr std::uint32_t InfoHeaderWithMasks = 52;
+// What the writer puts in front of its pixel rows.
+inline constexpr std::size_t FileAndInfoHeaderSize = FileHeaderSize + InfoHeaderSize;
+
+// Where the fields sit. The file header's from the start of the file; the info
+// header's from the start of the info header, which follows the file header.
+inline constexpr std::size_t SignatureAt = 0; // "BM"
+inline constexpr std::size_t FileSizeAt = 2;
+inline constexpr std::size_t PixelOffsetAt = 10;
+
+namespace info { // Windows, 40 bytes and more
+inline constexpr std::size_t HeaderSize = 0;
+inline constexpr std::size_t Width = 4;
+inline constexpr std::size_t Height = 8; // negative: rows stored top-down
+inline constexpr std::size_t Planes = 12;
+inline constexpr std::size_t BitsPerPixel = 14;
+inline constexpr std::size_t Compression = 16;
+inline constexpr std::size_t ImageSize = 20;
+inline constexpr std::size_t ColorsUsed = 32;
+inline constexpr std::size_t Masks = 40; // red, green, blue, 4 bytes each, in headers of 52 bytes and more
+} // namespace info
+
+namespace core { // OS/2, 12 bytes
+inline constexpr std::size_t Width = 4;
+inline constexpr std::size_t Height = 6;
+inline constexpr std::size_t Planes = 8;
+inline constexpr std::size_t BitsPerPixel = 10;
+} // namespace core
+
+// An info header field as an offset in the file.
+inline constexpr std::size_t InFile(std::size_t infoField)
+{
+    return FileHeaderSize + infoField;
+}
 
 inline constexpr std::uint32_t CompressionNone = 0;
 inline constexpr std::uint32_t CompressionRle8 = 1;

@@ -71,34 +71,35 @@ BmpInfo ReadBmpInfo(BmpSource& source, std::uint64_t maxPixelBytes)
     if (source.Size() < bmp::FileHeaderSize) throw EReadError(Messages::StreamRead);
     std::uint8_t fileHeader[bmp::FileHeaderSize];
     source.Read(fileHeader, sizeof fileHeader);
-    if (fileHeader[0] != 'B' || fileHeader[1] != 'M') Invalid();
+    if (fileHeader[bmp::SignatureAt] != 'B' || fileHeader[bmp::SignatureAt + 1] != 'M') Invalid();
 
-    std::uint8_t sizeField[4];
-    source.Read(sizeField, 4);
-    const std::uint32_t headerSize = bmp::Get32(sizeField);
+    // The info header, from its start; it begins with its own size, and the
+    // fields after the bit masks are skipped.
+    std::uint8_t h[bmp::InfoHeaderWithMasks] = {};
+    constexpr std::size_t sizeField = 4;
+    source.Read(h + bmp::info::HeaderSize, sizeField);
+    const std::uint32_t headerSize = bmp::Get32(h + bmp::info::HeaderSize);
     if (headerSize != bmp::CoreHeaderSize && headerSize < bmp::InfoHeaderSize) Invalid();
-    if (headerSize - 4 > source.Remaining()) throw EReadError(Messages::StreamRead);
-    // Only the fields up to the alpha mask matter; later ones are skipped.
-    std::uint8_t h[56] = {};
-    const std::size_t kept = std::min<std::size_t>(headerSize - 4, sizeof h - 4);
-    source.Read(h + 4, kept);
-    source.Skip(headerSize - 4 - kept);
+    if (headerSize - sizeField > source.Remaining()) throw EReadError(Messages::StreamRead);
+    const std::size_t kept = std::min<std::size_t>(headerSize, sizeof h) - sizeField;
+    source.Read(h + sizeField, kept);
+    source.Skip(headerSize - sizeField - kept);
 
     BmpInfo info;
     std::int64_t width, height;
     unsigned planes;
     const bool core = headerSize == bmp::CoreHeaderSize;
     if (core) {
-        width = bmp::Get16(h + 4);
-        height = bmp::Get16(h + 6);
-        planes = bmp::Get16(h + 8);
-        info.bitsPerPixel = bmp::Get16(h + 10);
+        width = bmp::Get16(h + bmp::core::Width);
+        height = bmp::Get16(h + bmp::core::Height);
+        planes = bmp::Get16(h + bmp::core::Planes);
+        info.bitsPerPixel = bmp::Get16(h + bmp::core::BitsPerPixel);
     } else {
-        width = std::int32_t(bmp::Get32(h + 4));
-        height = std::int32_t(bmp::Get32(h + 8));
-        planes = bmp::Get16(h + 12);
-        info.bitsPerPixel = bmp::Get16(h + 14);
-        info.compression = bmp::Get32(h + 16);
+        width = std::int32_t(bmp::Get32(h + bmp::info::Width));
+        height = std::int32_t(bmp::Get32(h + bmp::info::Height));
+        planes = bmp::Get16(h + bmp::info::Planes);
+        info.bitsPerPixel = bmp::Get16(h + bmp::info::BitsPerPixel);
+        info.compression = bmp::Get32(h + bmp::info::Compression);
     }
     if (planes != 1) Invalid();
     if (!KnownDepth(info.bitsPerPixel) || !CompressionFits(info.compression, info.bitsPerPixel)) Invalid();
@@ -112,7 +113,7 @@ BmpInfo ReadBmpInfo(BmpSource& source, std::uint64_t maxPixelBytes)
     SetDefaultMasks(info);
     if (info.compression == bmp::CompressionBitFields) {
         if (headerSize >= bmp::InfoHeaderWithMasks) {
-            SetMasks(info, h + 40);
+            SetMasks(info, h + bmp::info::Masks);
         } else {
             std::uint8_t masks[12];
             source.Read(masks, sizeof masks);
@@ -120,7 +121,7 @@ BmpInfo ReadBmpInfo(BmpSource& source, std::uint64_t maxPixelBytes)
         }
     }
 
-    std::uint64_t entries = core ? 0 : bmp::Get32(h + 32);
+    std::uint64_t entries = core ? 0 : bmp::Get32(h + bmp::info::ColorsUsed);
     if (entries == 0 && info.bitsPerPixel <= 8) entries = std::uint64_t(1) << info.bitsPerPixel;
     ReadColourTable(source, info, entries, core ? 3 : 4);
     return info;

@@ -8,21 +8,20 @@
 
 namespace {
 
-constexpr std::size_t HeaderBytes = bmp::FileHeaderSize + bmp::InfoHeaderSize;
-
 void PutHeaders(std::uint8_t* h, const Raster& picture, std::uint32_t imageBytes)
 {
-    std::memset(h, 0, HeaderBytes);
-    h[0] = 'B';
-    h[1] = 'M';
-    bmp::Put32(h + 2, std::uint32_t(HeaderBytes) + imageBytes);
-    bmp::Put32(h + 10, std::uint32_t(HeaderBytes));
-    bmp::Put32(h + 14, bmp::InfoHeaderSize);
-    bmp::Put32(h + 18, std::uint32_t(picture.Width()));
-    bmp::Put32(h + 22, std::uint32_t(picture.Height()));
-    bmp::Put16(h + 26, 1);
-    bmp::Put16(h + 28, 24);
-    bmp::Put32(h + 34, imageBytes); // compression, resolutions and colour counts stay 0
+    std::memset(h, 0, bmp::FileAndInfoHeaderSize);
+    h[bmp::SignatureAt] = 'B';
+    h[bmp::SignatureAt + 1] = 'M';
+    bmp::Put32(h + bmp::FileSizeAt, std::uint32_t(bmp::FileAndInfoHeaderSize) + imageBytes);
+    bmp::Put32(h + bmp::PixelOffsetAt, std::uint32_t(bmp::FileAndInfoHeaderSize));
+    std::uint8_t* info = h + bmp::FileHeaderSize;
+    bmp::Put32(info + bmp::info::HeaderSize, bmp::InfoHeaderSize);
+    bmp::Put32(info + bmp::info::Width, std::uint32_t(picture.Width()));
+    bmp::Put32(info + bmp::info::Height, std::uint32_t(picture.Height())); // positive: bottom-up
+    bmp::Put16(info + bmp::info::Planes, 1);
+    bmp::Put16(info + bmp::info::BitsPerPixel, 24);
+    bmp::Put32(info + bmp::info::ImageSize, imageBytes); // compression, resolutions and colour counts stay 0
 }
 
 std::size_t RowBytes(const Raster& picture)
@@ -56,9 +55,9 @@ constexpr std::size_t BlockBytes = std::size_t(4) << 20;
 
 void WriteBmp(const Raster& picture, FileSink& file)
 {
-    std::uint8_t header[HeaderBytes];
+    std::uint8_t header[bmp::FileAndInfoHeaderSize];
     PutHeaders(header, picture, std::uint32_t(ImageBytes(picture)));
-    file.Write(header, HeaderBytes);
+    file.Write(header, bmp::FileAndInfoHeaderSize);
     const std::size_t rowBytes = RowBytes(picture);
     const int rowsPerBlock = int(std::max<std::size_t>(1, BlockBytes / std::max<std::size_t>(rowBytes, 1)));
     std::vector<std::uint8_t> block(std::size_t(rowsPerBlock) * rowBytes);
@@ -72,12 +71,11 @@ void WriteBmp(const Raster& picture, FileSink& file)
 
 std::vector<std::uint8_t> EncodeBmp(const Raster& picture)
 {
-    // Every byte is written below, so the buffer is not cleared first.
-    std::vector<std::uint8_t> file;
-    file.reserve(HeaderBytes + ImageBytes(picture));
-    file.resize(HeaderBytes + ImageBytes(picture));
+    // The vector starts zeroed although every byte is written below: it cannot
+    // be made without setting its bytes, and one clearing pass is cheap next to the copy.
+    std::vector<std::uint8_t> file(bmp::FileAndInfoHeaderSize + ImageBytes(picture));
     PutHeaders(file.data(), picture, std::uint32_t(ImageBytes(picture)));
-    PutRows(picture, 0, picture.Height(), file.data() + HeaderBytes);
+    PutRows(picture, 0, picture.Height(), file.data() + bmp::FileAndInfoHeaderSize);
     return file;
 }
 

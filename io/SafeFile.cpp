@@ -118,6 +118,24 @@ void Produce(int fd, const std::function<void(FileSink&)>& produce, std::uint64_
     if (written) *written = sink.Written();
 }
 
+// Writes everything and closes the file; a failure of either throws.
+void WriteAndClose(Descriptor& file, const std::function<void(FileSink&)>& produce)
+{
+    Produce(file.Get(), produce);
+    if (!file.Close()) throw EWriteError(Messages::StreamWrite);
+}
+
+// The same for a file made for this write, which a failure removes again.
+void WriteAndCloseOrRemove(Descriptor& file, const fs::path& made, const std::function<void(FileSink&)>& produce)
+{
+    try {
+        WriteAndClose(file, produce);
+    } catch (...) {
+        ::unlink(made.c_str());
+        throw;
+    }
+}
+
 // Devices and FIFOs: opened without waiting (a FIFO that nobody reads
 // refuses), then written like a pipe.
 void WriteSpecialInPlace(const fs::path& target, const std::string& utf8Path, const std::function<void(FileSink&)>& produce)
@@ -126,8 +144,7 @@ void WriteSpecialInPlace(const fs::path& target, const std::string& utf8Path, co
     if (file.Get() < 0) CannotCreate(utf8Path);
     const int flags = ::fcntl(file.Get(), F_GETFL);
     if (flags >= 0) ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK);
-    Produce(file.Get(), produce);
-    if (!file.Close()) throw EWriteError(Messages::StreamWrite);
+    WriteAndClose(file, produce);
 }
 
 // No file can be made beside the target: overwrite it and cut it to the new length.
@@ -145,13 +162,7 @@ void CreateInPlace(const fs::path& target, const std::string& utf8Path, const st
 {
     Descriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
     if (file.Get() < 0) CannotCreate(utf8Path);
-    try {
-        Produce(file.Get(), produce);
-        if (!file.Close()) throw EWriteError(Messages::StreamWrite);
-    } catch (...) {
-        ::unlink(target.c_str());
-        throw;
-    }
+    WriteAndCloseOrRemove(file, target, produce);
 }
 
 void Replace(const fs::path& target, const struct stat* old, const std::string& utf8Path,
@@ -169,13 +180,7 @@ void Replace(const fs::path& target, const struct stat* old, const std::string& 
         if (::fchown(file.Get(), old->st_uid, old->st_gid) != 0) { /* not ours to give away: keep our own */ }
         ::fchmod(file.Get(), old->st_mode & 07777);
     }
-    try {
-        Produce(file.Get(), produce);
-        if (!file.Close()) throw EWriteError(Messages::StreamWrite);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
+    WriteAndCloseOrRemove(file, temporary, produce);
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         CannotCreate(utf8Path);

@@ -1,6 +1,8 @@
 #pragma once
 // Runs one of our headless commands as people do, in a scratch folder, and
 // gives its exit status and what it printed.
+#include "tests/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 struct CommandResult {
     int status;
@@ -27,15 +28,6 @@ class CommandTest : public ::testing::Test {
 protected:
     explicit CommandTest(std::string program) : program_(std::move(program)) {}
 
-    void SetUp() override
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string("pixolen-") + test->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     CommandResult Run(const std::string& arguments) const
     {
         const auto out = folder / "stdout", err = folder / "stderr";
@@ -44,7 +36,7 @@ protected:
         return {WEXITSTATUS(raw), ReadWholeFile(out), ReadWholeFile(err)};
     }
 
-    std::string Path(const char* name) const { return (folder / name).string(); }
+    std::string Path(const char* name) const { return scratch.File(name); }
 
     // A failure is one line on stderr, nothing on stdout, status 2.
     static void ExpectOneLineFailure(const CommandResult& r)
@@ -55,7 +47,8 @@ protected:
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
     }
 
-    std::filesystem::path folder;
+    TempFolder scratch;
+    const std::filesystem::path& folder = scratch.Path();
 
 private:
     std::string program_;

@@ -2,12 +2,11 @@
 // too large a picture, and an OUT that is replaced only when written whole.
 #include "io/BmpWriter.h"
 #include "tests/CommandRunner.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/fuzz/BmpSamples.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -15,14 +14,6 @@ namespace {
 class ToolFiles : public CommandTest, public ::testing::WithParamInterface<const char*> {
 protected:
     ToolFiles() : CommandTest(GetParam()) {}
-
-    // The parameter's "/" in the test name puts the scratch folder one level down.
-    void TearDown() override
-    {
-        CommandTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove(folder.parent_path(), ignored); // only when empty
-    }
 
     std::string Arguments(const std::string& in, const std::string& out) const
     {
@@ -70,20 +61,15 @@ TEST_P(ToolFiles, OutIsReplacedOnlyWhenWrittenWhole)
     EXPECT_EQ(ReadWholeFile(Path("out")), old);
 
     // A disk that fills up half-way: a file size limit, inherited by the tool.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 8192;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const CommandResult r = Run(Arguments(Path("in.bmp"), Path("out")));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldSignal);
+    const CommandResult r = [&] {
+        const FileSizeLimit limit(8192);
+        return Run(Arguments(Path("in.bmp"), Path("out")));
+    }();
     ExpectOneLineFailure(r);
     // The tools name the system's reason for a failed write.
     EXPECT_NE(r.err.find(Path("out") + ": " + std::strerror(EFBIG)), std::string::npos) << r.err;
     EXPECT_EQ(ReadWholeFile(Path("out")), old);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 5)
+    EXPECT_EQ(scratch.Entries().size(), 5u)
         << "a temporary file was left behind"; // in, bad, out, stdout, stderr
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Small BMP files of every form the reader knows, built byte by byte, with the
 // pixels each must give. The unit tests decode them; the fuzzer starts from them.
+#include "io/BmpFormat.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@
 namespace bmpsamples {
 
 struct Header {
-    std::uint32_t size = 40; // 12 writes the OS/2 form
+    std::uint32_t size = bmp::InfoHeaderSize; // bmp::CoreHeaderSize writes the OS/2 form
     std::int32_t width = 1;
     std::int32_t height = 1;
     std::uint16_t planes = 1;
@@ -31,9 +33,9 @@ inline std::vector<std::uint8_t> Build(const Header& h, const std::vector<std::u
                                        const std::vector<std::uint8_t>& pixels)
 {
     std::vector<std::uint8_t> out{'B', 'M'};
-    Put(out, 0, 12); // size, reserved and offset: the reader takes none of them
+    Put(out, 0, bmp::FileHeaderSize - 2); // size, reserved and offset: the reader takes none of them
     Put(out, h.size, 4);
-    const bool core = h.size == 12;
+    const bool core = h.size == bmp::CoreHeaderSize;
     if (core) {
         Put(out, std::uint16_t(h.width), 2);
         Put(out, std::uint16_t(h.height), 2);
@@ -49,12 +51,12 @@ inline std::vector<std::uint8_t> Build(const Header& h, const std::vector<std::u
         Put(out, 0, 8);
         Put(out, h.colorsUsed, 4);
         Put(out, 0, 4);
-        const bool inside = h.size >= 52;
+        const bool inside = h.size >= bmp::InfoHeaderWithMasks;
         if (inside) {
             for (std::size_t i = 0; i < 3; ++i) Put(out, i < h.masks.size() ? h.masks[i] : 0, 4);
         }
-        while (out.size() < 14 + std::size_t(h.size)) out.push_back(0);
-        if (!inside && h.compression == 3)
+        while (out.size() < bmp::FileHeaderSize + h.size) out.push_back(0);
+        if (!inside && h.compression == bmp::CompressionBitFields)
             for (auto mask : h.masks) Put(out, mask, 4);
     }
     for (auto colour : palette) { // blue, green, red (, unused)
@@ -64,9 +66,16 @@ inline std::vector<std::uint8_t> Build(const Header& h, const std::vector<std::u
         if (!core) Put(out, 0x77, 1);
     }
     out.insert(out.end(), pixels.begin(), pixels.end());
-    std::uint32_t total = std::uint32_t(out.size());
-    for (int i = 0; i < 4; ++i) out[2 + i] = std::uint8_t(total >> (8 * i));
+    bmp::Put32(out.data() + bmp::FileSizeAt, std::uint32_t(out.size()));
     return out;
+}
+
+// About 1 KB whose header claims 16384 x 21845 pixels, just under 1 GiB at
+// 24 bits: RLE8 that ends the picture after a run of 4 in its second row from the bottom.
+inline std::vector<std::uint8_t> HugeHeaderRle8()
+{
+    return Build({.width = 16384, .height = 21845, .bits = 8, .compression = bmp::CompressionRle8, .colorsUsed = 2},
+                 {0x000000, 0xFFFFFF}, {0, 0, 4, 1, 0, 1});
 }
 
 struct Sample {

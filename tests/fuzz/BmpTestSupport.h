@@ -1,14 +1,15 @@
 #pragma once
-// Helpers for the BMP tests: pictures as 0xRRGGBB lists, patched headers, and
-// a scratch folder that removes itself.
+// Helpers for the BMP tests: pictures as 0xRRGGBB lists, patched headers,
+// whole files, and the errors they raise.
 #include "raster/Raster.h"
+#include "tests/RandomPicture.h"
+#include "tests/TempFolder.h"
 #include "tests/fuzz/BmpSamples.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -40,48 +41,11 @@ inline std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> file, std::size_t
     return file;
 }
 
-inline Raster RandomPicture(int width, int height, unsigned seed)
-{
-    Raster picture(width, height);
-    std::mt19937 random(seed);
-    for (std::size_t i = 0; i < picture.SizeBytes(); ++i) picture.Bits()[i] = std::uint8_t(random());
-    return picture;
-}
-
 inline std::vector<std::uint8_t> FileBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-inline std::string Utf8(const std::filesystem::path& path)
-{
-    const auto text = path.u8string();
-    return {text.begin(), text.end()};
-}
-
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("pixolen-bmp-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-    std::vector<std::filesystem::path> Entries() const
-    {
-        return {std::filesystem::directory_iterator(path_), std::filesystem::directory_iterator()};
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Runs `call` and checks that it throws exactly `Expected` with `message`.
 template <class Expected, class Call>

@@ -1,3 +1,4 @@
+#include "io/BmpFormat.h"
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
 #include "base/Exception.h"
@@ -27,8 +28,12 @@ INSTANTIATE_TEST_SUITE_P(Samples, BmpForms, ::testing::ValuesIn(bmpsamples::Vali
                          });
 
 // Header fields of a 40-byte info header, as file offsets.
-constexpr std::size_t HeaderSize = 14, Width = 18, Height = 22, Planes = 26, Bits = 28, Compression = 30,
-                      ColorsUsed = 46;
+constexpr std::size_t HeaderSize = bmp::InFile(bmp::info::HeaderSize), Width = bmp::InFile(bmp::info::Width),
+                      Height = bmp::InFile(bmp::info::Height), Planes = bmp::InFile(bmp::info::Planes),
+                      Bits = bmp::InFile(bmp::info::BitsPerPixel), Compression = bmp::InFile(bmp::info::Compression),
+                      ColorsUsed = bmp::InFile(bmp::info::ColorsUsed);
+// Where the pixel data, the colour table or the bit masks start after a 40-byte info header.
+constexpr std::size_t AfterInfo = bmp::FileAndInfoHeaderSize, AfterCore = bmp::FileHeaderSize + bmp::CoreHeaderSize;
 
 struct Broken {
     const char* name;
@@ -43,20 +48,20 @@ std::vector<Broken> BrokenFiles()
     const auto os2 = SampleFile("os2-bits1");
     const auto masks = SampleFile("bits16-565-masks");
     const auto rle8 = SampleFile("rle8");
-    const std::size_t rleData = 14 + 40 + 3 * 4;
+    const std::size_t rleData = AfterInfo + 3 * 4;
     return {
         {"empty file", {}, false},
         {"one byte", {'B'}, false},
-        {"13 bytes", Cut(bits24, 13), false},
-        {"not BM", Patched(bits24, 0, 'B' | 'A' << 8, 2), true},
-        {"ends in the header size", Cut(bits24, 16), false},
-        {"ends inside the info header", Cut(bits24, 40), false},
-        {"ends inside the OS/2 header", Cut(os2, 20), false},
+        {"13 bytes", Cut(bits24, bmp::FileHeaderSize - 1), false},
+        {"not BM", Patched(bits24, bmp::SignatureAt, 'B' | 'A' << 8, 2), true},
+        {"ends in the header size", Cut(bits24, bmp::FileHeaderSize + 2), false},
+        {"ends inside the info header, before its compression", Cut(bits24, Compression), false},
+        {"ends inside the OS/2 header", Cut(os2, AfterCore - 6), false},
         {"header size 20", Patched(bits24, HeaderSize, 20), true},
         {"header size 4 GiB", Patched(bits24, HeaderSize, 0xFFFFFFF0), false},
         {"planes 0", Patched(bits24, Planes, 0, 2), true},
         {"planes 2", Patched(bits24, Planes, 2, 2), true},
-        {"OS/2 planes 3", Patched(os2, 22, 3, 2), true},
+        {"OS/2 planes 3", Patched(os2, bmp::InFile(bmp::core::Planes), 3, 2), true},
         {"0 bits", Patched(bits24, Bits, 0, 2), true},
         {"2 bits", Patched(bits24, Bits, 2, 2), true},
         {"48 bits", Patched(bits24, Bits, 48, 2), true},
@@ -75,11 +80,11 @@ std::vector<Broken> BrokenFiles()
          Patched(Patched(bits24, Width, 16384), Height, 21845), false},
         {"1000 rows in a file of 2", Patched(bits24, Height, 1000), false},
         {"pixel data cut short by a byte", Cut(bits24, bits24.size() - 1), false},
-        {"pixel data cut after a row", Cut(bits24, 14 + 40 + 12), false},
-        {"ends inside the colour table", Cut(bits8, 14 + 40 + 1000), false},
-        {"ends inside the OS/2 colour table", Cut(os2, 14 + 12 + 4), false},
+        {"pixel data cut after a row", Cut(bits24, AfterInfo + 12), false},
+        {"ends inside the colour table", Cut(bits8, AfterInfo + 1000), false},
+        {"ends inside the OS/2 colour table", Cut(os2, AfterCore + 4), false},
         {"colour count 0xFFFFFFFF", Patched(bits8, ColorsUsed, 0xFFFFFFFF), false},
-        {"ends inside the bit masks", Cut(masks, 14 + 40 + 8), false},
+        {"ends inside the bit masks", Cut(masks, AfterInfo + 8), false},
         {"RLE ends before end of bitmap", Cut(rle8, rle8.size() - 2), false},
         {"RLE ends inside an absolute run", Cut(rle8, rleData + 4), false},
         {"RLE ends inside a delta", Cut(rle8, rleData + 12), false},
@@ -143,8 +148,7 @@ TEST(BmpPart, IsTheTopLeftOfTheWholePicture)
 // the picture early) costs the part, not the gigabyte the header names.
 TEST(BmpPart, AHugeHeaderCostsOnlyThePart)
 {
-    const auto file = bmpsamples::Build({.width = 16384, .height = 21845, .bits = 8, .compression = 1, .colorsUsed = 2},
-                                        {0x000000, 0xFFFFFF}, {0, 0, 4, 1, 0, 1});
+    const auto file = bmpsamples::HugeHeaderRle8();
     ASSERT_LT(file.size(), 1024u);
     const BmpPart part = DecodeBmpPart(file, 320, 240);
     EXPECT_EQ(part.Width, 16384);

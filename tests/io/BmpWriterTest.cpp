@@ -1,22 +1,17 @@
+#include "io/BmpFormat.h"
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
 #include "base/Paths.h"
 #include "base/Exception.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/fuzz/BmpTestSupport.h"
 
-#include <csignal>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <sys/resource.h>
 
 namespace {
-
-std::uint32_t Field(const std::vector<std::uint8_t>& file, std::size_t at)
-{
-    return std::uint32_t(file[at]) | file[at + 1] << 8 | file[at + 2] << 16 | std::uint32_t(file[at + 3]) << 24;
-}
 
 TEST(BmpWriter, WritesTheLayoutByteForByte)
 {
@@ -37,10 +32,10 @@ TEST(BmpWriter, TheDefaultPictureIs36000054Bytes)
 {
     const auto file = EncodeBmp(Raster(4000, 3000));
     ASSERT_EQ(file.size(), 36000054u);
-    EXPECT_EQ(Field(file, 2), 36000054u);
-    EXPECT_EQ(Field(file, 18), 4000u);
-    EXPECT_EQ(Field(file, 22), 3000u);
-    EXPECT_EQ(Field(file, 34), 36000000u);
+    EXPECT_EQ(bmp::Get32(file.data() + bmp::FileSizeAt), 36000054u);
+    EXPECT_EQ(bmp::Get32(file.data() + bmp::InFile(bmp::info::Width)), 4000u);
+    EXPECT_EQ(bmp::Get32(file.data() + bmp::InFile(bmp::info::Height)), 3000u);
+    EXPECT_EQ(bmp::Get32(file.data() + bmp::InFile(bmp::info::ImageSize)), 36000000u);
 }
 
 TEST(BmpWriter, WhatIsWrittenReadsBackTheSame)
@@ -54,7 +49,7 @@ TEST(BmpWriter, WhatIsWrittenReadsBackTheSame)
 
 class BmpFiles : public ::testing::Test {
 protected:
-    ScratchFolder folder;
+    TempFolder folder;
     const Raster picture = RandomPicture(7, 5, 42);
 };
 
@@ -101,15 +96,10 @@ TEST_F(BmpFiles, AFailedWriteKeepsTheOldFile)
     const auto path = folder.Path() / "keep.bmp";
     SaveBmpFile(picture, Utf8(path));
     const auto old = FileBytes(path);
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    ExpectError<EWriteError>([&] { SaveBmpFile(RandomPicture(100, 100, 2), Utf8(path)); }, Messages::StreamWrite);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldSignal);
+    {
+        const FileSizeLimit limit(4096);
+        ExpectError<EWriteError>([&] { SaveBmpFile(RandomPicture(100, 100, 2), Utf8(path)); }, Messages::StreamWrite);
+    }
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(folder.Entries().size(), 1u) << "the temporary file was left behind";
 }
@@ -167,22 +157,21 @@ TEST_F(BmpFiles, APictureOverAGigabyteOpensIntoTheArea)
     const int size = 20000;
     const std::uint64_t rowBytes = std::uint64_t(size) * 3;
     const auto path = folder.Path() / "huge.bmp";
+    const std::size_t pixelsAt = bmp::FileAndInfoHeaderSize;
     auto header = EncodeBmp(Raster(1, 1));
-    header.resize(54);
-    for (int i = 0; i < 4; ++i) {
-        header[18 + i] = std::uint8_t(size >> (8 * i));
-        header[22 + i] = std::uint8_t(size >> (8 * i));
-    }
+    header.resize(pixelsAt);
+    bmp::Put32(header.data() + bmp::InFile(bmp::info::Width), size);
+    bmp::Put32(header.data() + bmp::InFile(bmp::info::Height), size);
     const Raster top = RandomPicture(320, 240, 6);
     {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(fd, 0);
-        ASSERT_EQ(::pwrite(fd, header.data(), 54, 0), 54);
+        ASSERT_EQ(::pwrite(fd, header.data(), pixelsAt, 0), ssize_t(pixelsAt));
         for (int y = 0; y < 240; ++y) // picture row y is file row size - 1 - y
             ASSERT_EQ(::pwrite(fd, top.Bits() + std::size_t(y) * top.Stride(), top.Stride(),
-                               off_t(54 + std::uint64_t(size - 1 - y) * rowBytes)),
+                               off_t(pixelsAt + std::uint64_t(size - 1 - y) * rowBytes)),
                       ssize_t(top.Stride()));
-        ASSERT_EQ(::ftruncate(fd, off_t(54 + rowBytes * size)), 0);
+        ASSERT_EQ(::ftruncate(fd, off_t(pixelsAt + rowBytes * size)), 0);
         ::close(fd);
     }
     const BmpPart part = LoadBmpFilePart(Utf8(path), 320, 240);
@@ -190,7 +179,7 @@ TEST_F(BmpFiles, APictureOverAGigabyteOpensIntoTheArea)
     EXPECT_EQ(part.Height, size);
     EXPECT_EQ(part.Pixels, top);
     // One byte short is a file cut short.
-    std::filesystem::resize_file(path, 54 + rowBytes * size - 1);
+    std::filesystem::resize_file(path, pixelsAt + rowBytes * size - 1);
     ExpectError<EReadError>([&] { LoadBmpFilePart(Utf8(path), 320, 240); }, Messages::StreamRead);
 }
 

@@ -67,7 +67,7 @@ class SafeFile : public ::testing::Test {
 protected:
     void Write(const fs::path& path, const Raster& picture) { SaveBmpFile(picture, Utf8(path)); }
 
-    ScratchFolder folder;
+    TempFolder folder;
     const Raster picture = RandomPicture(5, 4, 7);
     const Raster old = RandomPicture(9, 3, 8);
 };

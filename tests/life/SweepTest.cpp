@@ -82,7 +82,8 @@ TEST_P(SweepAtEachCellSize, EqualValuesEvolveAsConwaysLifeAndKeepTheirValue)
         const Population counts = run.Step();
         expected = Conway(expected);
         ASSERT_EQ(LivingCells(run.picture, 30, 24, n), expected) << "generation " << generation;
-        EXPECT_EQ(counts, (Population{int(expected.size()), 0, int(expected.size()), 0}));
+        ASSERT_EQ(expected.size(), 3u + 5u) << "the blinker and the glider stay apart";
+        EXPECT_EQ(counts, (Population{8, 0, 8, 0}));
     }
     for (auto [i, j] : expected) EXPECT_EQ(run.picture.Pixel(Sample(i, n), Sample(j, n)), Green200);
 }
@@ -124,16 +125,18 @@ TEST(Sweep, BorderIsDeadAtOneAndTwoButTheLastCellsFeedAtFourAndEight)
         Scene run(columns, rows, n);
         Paint(run.picture, {{last, 6}, {last, 8}, {last - 1, 7}}, n, Green200);
         run.Start();
-        run.Step();
+        const Population counts = run.Step();
         const bool lastColumnIsComputed = n <= 2;
         const Cells living = LivingCells(run.picture, columns, rows, n);
         if (lastColumnIsComputed) {
             // Frame and dead border: nothing remains of the pattern.
-            EXPECT_TRUE(living.empty());
+            EXPECT_EQ(living, Cells{});
+            EXPECT_EQ(counts, Population{});
         } else {
-            // The last column is never computed: its cells stay and feed (last - 1, 7).
-            EXPECT_TRUE(living.count({last, 6}) && living.count({last, 8}));
-            EXPECT_TRUE(living.count({last - 1, 7})); // two live neighbours keep it
+            // The last column is never computed: its cells stay and feed (last - 1, 7),
+            // which two live neighbours keep; it alone is counted.
+            EXPECT_EQ(living, (Cells{{last, 6}, {last, 8}, {last - 1, 7}}));
+            EXPECT_EQ(counts, (Population{1, 0, 1, 0}));
         }
     }
 }
@@ -163,16 +166,19 @@ TEST(Sweep, TinyAreasComputeNothing)
 
 TEST(Sweep, AnAreaLargerThanThePictureIsClippedToIt)
 {
-    for (int n : {1, 2, 8}) {
+    // Every value lives: the count is the cells computed in the 50 x 40 picture,
+    // sample columns 1 + i n < 50 - n and rows 1 + j n < 40 - n.
+    struct Case { int n; int computed; };
+    for (Case c : {Case{1, 48 * 38}, Case{2, 24 * 19}, Case{8, 6 * 4}}) {
         Raster picture(50, 40);
         picture.FillRect({0, 0, 50, 40}, clWhite);
         Raster expected = picture;
-        LifeRun run(picture, 25600, 19200, n, {-1, -1, -1});
-        ReferenceRun reference(expected, 25600, 19200, n, {-1, -1, -1});
+        LifeRun run(picture, 25600, 19200, c.n, {-1, -1, -1});
+        ReferenceRun reference(expected, 25600, 19200, c.n, {-1, -1, -1});
         const Population counts = run.Step();
-        EXPECT_GT(counts.Total, 0);
+        EXPECT_EQ(counts, (Population{3 * c.computed, c.computed, c.computed, c.computed})) << c.n;
         EXPECT_EQ(counts, reference.Step());
-        EXPECT_TRUE(picture == expected) << n;
+        EXPECT_TRUE(picture == expected) << c.n;
     }
 }
 
@@ -180,7 +186,7 @@ TEST(Sweep, APictureThatChangedSizeEndsTheRunsWork)
 {
     Raster picture(40, 30);
     LifeRun run(picture, 40, 30, 1, {-1, -1, -1});
-    EXPECT_GT(run.Step().Total, 0);
+    EXPECT_EQ(run.Step(), (Population{3 * 38 * 28, 38 * 28, 38 * 28, 38 * 28}));
     picture = Raster(20, 20); // a paste between two generations
     picture.FillRect({0, 0, 20, 20}, clWhite);
     const Raster pasted = picture;
@@ -333,7 +339,8 @@ TEST(Sweep, WhatIsDrawnBetweenGenerationsIsReadAndShownAsThePlainSweepDoes)
 TEST(Sweep, CountsACellColumnThatLivesInHundredsOfRows)
 {
     // A vertical line lives on in every row and its sides are born: each byte
-    // of those columns counts far more than a byte counter holds.
+    // of those columns counts far more than a byte counter holds. The frame
+    // cuts the line's ends, so rows 2 to 597 of columns 9, 10 and 11 live.
     const int W = 21, H = 600;
     Raster picture(W, H);
     picture.FillRect({10, 0, 11, H}, RGB(200, 170, 140));
@@ -342,7 +349,8 @@ TEST(Sweep, CountsACellColumnThatLivesInHundredsOfRows)
     LifeRun run(picture, W, H, 1, {}, 1);
     const Population counts = run.Step();
     const Population expectedCounts = reference.Step();
-    EXPECT_GT(expectedCounts.Red, 3 * 255);
+    const int living = 3 * 596;
+    EXPECT_EQ(expectedCounts, (Population{3 * living, living, living, living}));
     EXPECT_EQ(counts, expectedCounts);
     EXPECT_TRUE(picture == expected);
 }

@@ -1,5 +1,6 @@
 // Copy, Paste and the screen capture through the window, and the Raster <-> QImage conversion.
 #include "tests/ui/FormFixture.h"
+#include "tests/RandomPicture.h"
 
 #include "platform/RasterImage.h"
 #include "platform/Screen.h"
@@ -20,14 +21,6 @@ namespace {
 const TColor Sentinel = RGB(12, 34, 56);
 const TColor Red = RGB(255, 0, 0), Green = RGB(0, 255, 0), Blue = RGB(0, 0, 255), Yellow = RGB(255, 255, 0);
 
-Raster Pattern(int width, int height)
-{
-    Raster r(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) r.FillRect({x, y, x + 1, y + 1}, RGB(x * 3 + 1, y * 7 + 2, (x ^ y) + 5));
-    return r;
-}
-
 TColor ColorAt(const QImage& image, int x, int y)
 {
     const QRgb p = image.pixel(x, y);
@@ -42,7 +35,7 @@ QClipboard& SystemClipboard() { return *QGuiApplication::clipboard(); }
 
 TEST(ClipboardImageTest, RasterBecomesAnIndependent24BitImage)
 {
-    Raster r = Pattern(7, 3); // 21 bytes a row: QImage pads its rows, we do not
+    Raster r = RandomPicture(7, 3, 1); // 21 bytes a row: QImage pads its rows, we do not
     const QImage image = ImageFromRaster(r);
     ASSERT_EQ(image.size(), QSize(7, 3));
     EXPECT_EQ(image.depth(), 24);
@@ -110,7 +103,7 @@ TEST_F(ClipboardTest, CopyPutsTheWholeRasterOnTheClipboard)
 
 TEST_F(ClipboardTest, CopyThenPasteGivesThePictureBackAndResetsTheGeneration)
 {
-    Picture().CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
+    Picture().CopyRect(0, 0, RandomPicture(320, 240, 2), {0, 0, 320, 240});
     Picture().FillRect({3990, 2990, 4000, 3000}, Yellow);
     const Raster before = Picture();
     Execute("ImageCopy");
@@ -145,7 +138,7 @@ TEST_F(ClipboardTest, PasteTakesTheImageWithItsSizeInPixels)
         const char* counts[5] = {"", "生存: 1", "赤: 2", "緑: 3", "青: 4"};
         for (int i = 1; i < 5; ++i) StatusBar2->SetPanelText(i, counts[i]);
         State().Generation = 3;
-        const Raster pasted = Pattern(c.Width, c.Height);
+        const Raster pasted = RandomPicture(c.Width, c.Height, 3);
         SystemClipboard().setImage(ImageFromRaster(pasted).convertToFormat(QImage::Format_ARGB32));
 
         Execute("ImagePaste");
@@ -170,7 +163,7 @@ TEST_F(ClipboardTest, PasteTakesTheImageWithItsSizeInPixels)
 
 TEST_F(ClipboardTest, PasteWithoutAnImageChangesNothingSilently)
 {
-    Picture().CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
+    Picture().CopyRect(0, 0, RandomPicture(320, 240, 4), {0, 0, 320, 240});
     State().Generation = 5;
     form->ShowGenerationText();
     const Raster before = Picture();
@@ -258,7 +251,7 @@ TEST_F(ClipboardDuringRunTest, APasteEndsTheRunAndKeepsThePastedPicture)
         form->ImageRandomExecute();
         Raster pasted(c.Width, c.Height);
         pasted.FillRect({0, 0, c.Width, c.Height}, Blue);
-        pasted.CopyRect(0, 0, Pattern(320, 240), {0, 0, 320, 240});
+        pasted.CopyRect(0, 0, RandomPicture(320, 240, 5), {0, 0, 320, 240});
         pasted.FillRect({3000, 2000, c.Width, c.Height}, Yellow); // far outside the run's area
         SystemClipboard().setImage(ImageFromRaster(pasted));
         Edit2->setText("50");

@@ -1,6 +1,7 @@
 // The program's own dialogs: centred where they belong, in Japanese, and
 // keeping nothing between runs.
 #include "tests/ui/FormFixture.h"
+#include "tests/TempFolder.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -11,7 +12,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -68,8 +68,8 @@ TEST_F(DialogsTest, QtsOwnDialogsSpeakJapanese)
 TEST_F(DialogsTest, NothingOfTheDialogsIsStored)
 {
     if (qEnvironmentVariableIsSet(ChildVariable)) {
-        QTemporaryDir pictures;
-        const std::string folder = pictures.path().toStdString();
+        TempFolder pictures;
+        const std::string folder = Utf8(pictures.Path());
         Dialogs real;
         QColorDialog::setCustomColor(0, QColor(12, 34, 56)); // as "Add to custom colours" does
         WhenModal([](QWidget* dialog) {
@@ -91,15 +91,15 @@ TEST_F(DialogsTest, NothingOfTheDialogsIsStored)
         }
         return;
     }
-    QTemporaryDir home, cache;
-    ASSERT_TRUE(home.isValid() && cache.isValid());
+    TempFolder home, cache;
+    const QString homePath = QString::fromStdString(Utf8(home.Path()));
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(ChildVariable, "1");
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_CONFIG_HOME", home.path() + "/.config");
-    environment.insert("XDG_DATA_HOME", home.path() + "/.local/share");
-    environment.insert("XDG_CACHE_HOME", cache.path()); // font caches are no settings
+    environment.insert("HOME", homePath);
+    environment.insert("XDG_CONFIG_HOME", homePath + "/.config");
+    environment.insert("XDG_DATA_HOME", homePath + "/.local/share");
+    environment.insert("XDG_CACHE_HOME", QString::fromStdString(Utf8(cache.Path()))); // font caches are no settings
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
@@ -109,7 +109,7 @@ TEST_F(DialogsTest, NothingOfTheDialogsIsStored)
     ASSERT_EQ(child.exitCode(), 0) << output.toStdString();
     ASSERT_TRUE(output.contains("PASSED")) << output.toStdString();
     QStringList written;
-    QDirIterator files(home.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QDirIterator files(homePath, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (files.hasNext()) written << files.next();
     EXPECT_TRUE(written.isEmpty()) << written.join("\n").toStdString();
 }

@@ -1,15 +1,18 @@
 // New, Open, Save and Save As through the window, with files in a temporary folder.
 #include "tests/ui/FormFixture.h"
+#include "tests/RandomPicture.h"
+#include "tests/TempFolder.h"
 
+#include "io/BmpFormat.h"
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
+#include "tests/fuzz/BmpSamples.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -34,37 +37,13 @@ void SetPixelBytes(Raster& r, int x, int y, TColor c)
     p[2] = RedOf(c);
 }
 
-// Every pixel tells where it came from.
-Raster Pattern(int width, int height)
-{
-    Raster r(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) SetPixelBytes(r, x, y, RGB(x * 7 + 1, y * 5 + 2, (x ^ y) + 3));
-    return r;
-}
-
-std::vector<std::string> FilesIn(const QTemporaryDir& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::u8path(dir.path().toStdString())))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 std::uintmax_t SizeOf(const std::string& path) { return fs::file_size(fs::u8path(path)); }
-
-std::uint32_t Read32(const std::vector<char>& bytes, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | std::uint8_t(bytes[at + i]);
-    return value;
-}
 
 } // namespace
 
 class FileCommandsTest : public FormTest {
 protected:
-    std::string Path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+    std::string Path(const std::string& name) const { return dir.File(name); }
 
     void WriteBytes(const std::string& path, const std::string& bytes) const
     {
@@ -92,7 +71,7 @@ protected:
         EXPECT_EQ(StatusBar1->Hint(), name);
     }
 
-    QTemporaryDir dir;
+    TempFolder dir;
 };
 
 struct PlacementCase {
@@ -123,7 +102,7 @@ TEST_F(FileCommandsTest, OpenCentresOrCutsEachAxisAndTouchesNothingElse)
         State().Generation = 42;
         form->ShowGenerationText();
         FillWholePicture(Sentinel);
-        const Raster file = Pattern(c.FileWidth, c.FileHeight);
+        const Raster file = RandomPicture(c.FileWidth, c.FileHeight, 1);
         const std::string path = Path("placement.bmp");
         SaveBmpFile(file, path);
 
@@ -182,7 +161,7 @@ TEST_F(FileCommandsTest, FailedOpenReportsNamesTheFileAndKeepsThePicture)
         {"cut.bmp", nullptr, "ストリームからの読み込みエラー."}, // sound headers, rows cut deep
     };
     {
-        const auto whole = EncodeBmp(Pattern(50, 400));
+        const auto whole = EncodeBmp(RandomPicture(50, 400, 2));
         WriteBytes(Path("cut.bmp"), std::string(whole.begin(), whole.begin() + whole.size() / 3));
     }
     FillWholePicture(Sentinel);
@@ -216,7 +195,7 @@ TEST_F(FileCommandsTest, SaveWithTheDefaultNameAsksForOneAtStartAndAfterNew)
     }
     ExpectFileNameShown(DefaultName);
     // Cancelling writes nothing, not even under the default name.
-    EXPECT_EQ(FilesIn(dir), std::vector<std::string>{"a.bmp"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.bmp"});
     EXPECT_EQ(fs::exists(fs::u8path(DefaultName)), defaultExisted);
 }
 
@@ -226,17 +205,17 @@ TEST_F(FileCommandsTest, SaveAsWritesTheWholeRasterAndStartsTheNextDialogThere)
     SaveAs(path);
     ExpectFileNameShown(path);
     ASSERT_EQ(SizeOf(path), 36'000'054u); // the whole Raster, however small the area
-    std::vector<char> bytes(54);
-    std::ifstream(fs::u8path(path), std::ios::binary).read(bytes.data(), 54);
-    EXPECT_EQ(bytes[0], 'B');
-    EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(Read32(bytes, 18), 4000u);
-    EXPECT_EQ(Read32(bytes, 22), 3000u);
+    std::uint8_t header[bmp::FileAndInfoHeaderSize];
+    std::ifstream(fs::u8path(path), std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_EQ(header[bmp::SignatureAt], 'B');
+    EXPECT_EQ(header[bmp::SignatureAt + 1], 'M');
+    EXPECT_EQ(bmp::Get32(header + bmp::InFile(bmp::info::Width)), 4000u);
+    EXPECT_EQ(bmp::Get32(header + bmp::InFile(bmp::info::Height)), 3000u);
 
     Execute("FileSaveAs"); // cancelled
     ASSERT_EQ(dialogs->SaveRequests.size(), 2u);
     EXPECT_EQ(dialogs->SaveRequests[1].FileName, path);
-    EXPECT_EQ(dialogs->SaveRequests[1].InitialDir, dir.path().toStdString() + "/");
+    EXPECT_EQ(dialogs->SaveRequests[1].InitialDir, dir.File(""));
     ExpectFileNameShown(path);
 }
 
@@ -261,7 +240,7 @@ TEST_F(FileCommandsTest, SaveAsIntoAMissingFolderReportsAndKeepsTheName)
 
 TEST_F(FileCommandsTest, SavedPictureOpensAgainPixelForPixel)
 {
-    const Raster painted = Pattern(320, 240);
+    const Raster painted = RandomPicture(320, 240, 3);
     Picture().CopyRect(0, 0, painted, {0, 0, 320, 240});
     const Raster before = Picture();
     const std::string path = Path("往復.bmp");
@@ -308,7 +287,7 @@ TEST_F(FileCommandsTest, SaveAfterAFailedOpenOrSaveAsAsksInsteadOfOverwriting)
 
     // A good Open allows it; a failed Open after it does not.
     const std::string good = Path("good.bmp");
-    SaveBmpFile(Pattern(3, 3), good);
+    SaveBmpFile(RandomPicture(3, 3, 4), good);
     Open(good);
     Execute("FileSave");
     EXPECT_EQ(dialogs->SaveRequests.size(), 1u);
@@ -338,16 +317,9 @@ TEST_F(FileCommandsTest, OpenRefusesAFifoAtOnce)
 // the area: its top-left 320 x 240, black where its data sets nothing.
 TEST_F(FileCommandsTest, OpenDecodesOnlyWhatLandsInTheArea)
 {
-    std::string file = "BM" + std::string(12, '\0');
-    auto put = [&](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) file += i < 4 ? char(v >> (8 * i)) : '\0';
-    };
-    put(40, 4), put(16384, 4), put(21845, 4), put(1, 2), put(8, 2), put(1, 4); // RLE8
-    put(0, 12), put(2, 4), put(0, 4);
-    put(0x000000, 4), put(0xFFFFFF, 4);
-    file += std::string("\x00\x00\x04\x01\x00\x01", 6);
+    const auto file = bmpsamples::HugeHeaderRle8();
     ASSERT_LT(file.size(), 1024u);
-    WriteBytes(Path("claims-a-gigabyte.bmp"), file);
+    WriteBytes(Path("claims-a-gigabyte.bmp"), {file.begin(), file.end()});
     FillWholePicture(Sentinel);
     Open(Path("claims-a-gigabyte.bmp"));
     EXPECT_TRUE(dialogs->Messages.empty()) << dialogs->LastMessage();

@@ -1,19 +1,19 @@
 // A file dropped onto the window opens as Open does, and not while a run locks Open.
 #include "tests/ui/FormFixture.h"
+#include "tests/TempFolder.h"
 
 #include "io/BmpWriter.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <fstream>
 
 class FileDropTest : public FormTest {
 protected:
-    std::string Path(const char* name) const { return dir.path().toStdString() + "/" + name; }
+    std::string Path(const char* name) const { return dir.File(name); }
 
     // Sends a drag-enter and a drop of these files; answers whether the drop was taken.
     bool Drop(const std::vector<std::string>& files)
@@ -30,7 +30,7 @@ protected:
         return drop.isAccepted();
     }
 
-    QTemporaryDir dir;
+    TempFolder dir;
 };
 
 TEST_F(FileDropTest, DroppedFileIsPlacedNamedAndReportedAsOpenDoes)

@@ -1,10 +1,10 @@
 // Help contents and index in the help window, the fallback to the compiled help
 // document where the guide cannot be found, and Exit.
 #include "tests/ui/FormFixture.h"
+#include "tests/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <filesystem>
@@ -66,8 +66,8 @@ TEST_F(HelpTest, ContentsAndIndexOpenTheGuideInTheHelpWindow)
 TEST_F(HelpTest, ContentsFallsBackInOrderAndIndexNeverOpensTheDocument)
 {
     // A help file in a folder without the guide beside it: every request is refused.
-    QTemporaryDir elsewhere;
-    Application()->HelpFile = elsewhere.path().toStdString() + "/Pixolen.hlp";
+    TempFolder elsewhere;
+    Application()->HelpFile = elsewhere.File("Pixolen.hlp");
     struct Case { bool beside; const char* opened; };
     for (Case c : {Case{true, "Pixolen.chm"}, Case{false, "../../Pixolen.chm"}}) {
         if (c.beside) PutDocumentBesideTheProgram();
