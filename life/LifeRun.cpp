@@ -12,8 +12,8 @@ constexpr int MinRowsPerBand = 32;
 // With two threads the rows are cut into this many bands at most, which the
 // threads take in turn: enough that neither waits long for the other.
 constexpr int MaxBands = 12;
-// Waking the second thread and meeting it at two barriers costs about what a
-// few hundred kilobytes of cells do.
+// Waking the second thread, reducing every band's boundary rows and waiting
+// for the last band cost about what a few hundred kilobytes of cells do.
 constexpr std::size_t MinBytesForTwoThreads = std::size_t(1) << 20;
 // The unit in which the work picture is kept, in pixels of a row.
 constexpr int ChunkPixels = 64;
