@@ -1,6 +1,7 @@
 // One generation (compute plus show) on a random picture, next to the copy
 // that a generation at cell size 1 used to need anyway: two 36,000,000-byte
-// memcpys. Report the generations as ratios to TwoCopies of the same run.
+// memcpys. Report the generations as ratios to TwoCopies of the same run, in
+// wall time (the second thread's work is not in the calling thread's CPU time).
 #include "life/LifeRun.h"
 
 #include <benchmark/benchmark.h>
@@ -44,7 +45,7 @@ void TwoCopies(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(TwoCopies)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwoCopies)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Generation)
     ->ArgNames({"W", "H", "n", "threads"})
     ->Args({4000, 3000, 1, 1})
@@ -55,6 +56,7 @@ BENCHMARK(Generation)
     ->Args({3200, 2400, 4, 2})
     ->Args({3200, 2400, 8, 1})
     ->Args({3200, 2400, 8, 2})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Generation)
     ->Name("SmallGeneration")
@@ -62,5 +64,6 @@ BENCHMARK(Generation)
     ->Args({320, 240, 1, 1})
     ->Args({320, 240, 1, 2})
     ->Args({320, 240, 1, 0})
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

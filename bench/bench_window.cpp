@@ -1,6 +1,7 @@
 // A run of 100 generations through the real window (sweep, read-outs,
 // repaint, message dispatch), next to the bare run of the same area (its
-// start, frame and work picture included).
+// start, frame and work picture included). Rates are per second of wall time,
+// which is what the user sees; the CPU time column shows the GUI thread's share.
 #include "app/Unit1.h"
 #include "life/LifeRun.h"
 #include "platform/Application.h"
@@ -64,8 +65,8 @@ void BareSweep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BareSweep)->Args({320, 240})->Args({1600, 1200})->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowRun)->Args({320, 240})->Args({1600, 1200})->Unit(benchmark::kMillisecond);
+BENCHMARK(BareSweep)->Args({320, 240})->Args({1600, 1200})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowRun)->Args({320, 240})->Args({1600, 1200})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

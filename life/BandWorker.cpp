@@ -1,33 +1,62 @@
 #include "life/BandWorker.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 BandWorker::BandWorker() : thread_([this] { Loop(); }) {}
 
 BandWorker::~BandWorker()
 {
-    stop_ = true;
-    sync_.arrive_and_wait();
+    stop_.store(true);
+    ticket_.fetch_add(std::uint64_t(1) << 32); // wakes the worker
+    ticket_.notify_one();
     thread_.join();
 }
 
-void BandWorker::Run(const std::function<void(int)>& prepare, const std::function<void(int)>& sweep)
+std::uint64_t BandWorker::Work()
 {
-    prepare_ = &prepare;
-    sweep_ = &sweep;
-    sync_.arrive_and_wait(); // start
-    prepare(0);
-    sync_.arrive_and_wait(); // both boundaries reduced
-    sweep(0);
-    sync_.arrive_and_wait(); // both bands done
+    std::uint64_t ticket = ticket_.load(std::memory_order_acquire);
+    while (true) {
+        const int band = int(ticket & 0xFFFFFFFFu);
+        if (band >= count_.load(std::memory_order_relaxed)) return ticket;
+        // Fails when the other thread took the band first or a new generation began.
+        if (ticket_.compare_exchange_weak(ticket, ticket + 1, std::memory_order_acq_rel, std::memory_order_acquire)) {
+            (*sweep_.load(std::memory_order_relaxed))(band);
+            done_.fetch_add(1, std::memory_order_release);
+            ticket = ticket_.load(std::memory_order_acquire);
+        }
+    }
+}
+
+void BandWorker::Run(int count, const std::function<void(int)>& sweep)
+{
+    // Nothing of the last generation is in use: all its bands are done.
+    count_.store(count, std::memory_order_relaxed);
+    sweep_.store(&sweep, std::memory_order_relaxed);
+    done_.store(0, std::memory_order_relaxed);
+    ++generation_;
+    ticket_.store(std::uint64_t(generation_) << 32, std::memory_order_release);
+    ticket_.notify_one();
+    Work();
+    // Only a band the worker is computing right now is left to wait for.
+    for (int spins = 0; done_.load(std::memory_order_acquire) < count; ++spins) {
+        if (spins < 4096) {
+#if defined(__SSE2__)
+            _mm_pause();
+#endif
+        } else {
+            std::this_thread::yield();
+        }
+    }
 }
 
 void BandWorker::Loop()
 {
+    std::uint64_t seen = 0;
     while (true) {
-        sync_.arrive_and_wait();
-        if (stop_) return;
-        (*prepare_)(1);
-        sync_.arrive_and_wait();
-        (*sweep_)(1);
-        sync_.arrive_and_wait();
+        ticket_.wait(seen, std::memory_order_acquire);
+        if (stop_.load()) return;
+        seen = Work();
     }
 }

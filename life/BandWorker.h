@@ -1,9 +1,11 @@
 #pragma once
-// A second thread for the lower band of rows, kept for the whole run. Each
-// generation runs in two phases on both threads: first every band reduces the
-// rows on its boundaries while they still hold the old generation, then, past
-// a barrier, every band computes its rows in place.
-#include <barrier>
+// A second thread for the bands of rows, kept for the whole run. Each
+// generation the calling thread and the worker take bands one at a time,
+// whichever is free first, so a core that is busy with something else only
+// costs the bands it does not take. The rows on the bands' boundaries must be
+// reduced before Run: bands are computed in place.
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <thread>
 
@@ -14,16 +16,22 @@ public:
     BandWorker(const BandWorker&) = delete;
     BandWorker& operator=(const BandWorker&) = delete;
 
-    // prepare(band) on both threads, a barrier, then sweep(band); returns when
-    // both bands are done. The calling thread takes band 0. Neither may throw.
-    void Run(const std::function<void(int)>& prepare, const std::function<void(int)>& sweep);
+    // sweep(band) for every band in [0, count), on both threads; returns when
+    // all are done. `sweep` may not throw.
+    void Run(int count, const std::function<void(int)>& sweep);
 
 private:
     void Loop();
+    // Takes bands of the generation in the ticket until none is left; gives
+    // the last ticket seen.
+    std::uint64_t Work();
 
-    std::barrier<> sync_{2};
-    const std::function<void(int)>* prepare_ = nullptr;
-    const std::function<void(int)>* sweep_ = nullptr;
-    bool stop_ = false; // published to the worker by the barrier
+    // The generation in the high 32 bits, the next band to take in the low.
+    std::atomic<std::uint64_t> ticket_{0};
+    std::atomic<int> count_{0};
+    std::atomic<const std::function<void(int)>*> sweep_{nullptr};
+    std::atomic<int> done_{0};
+    std::atomic<bool> stop_{false};
+    std::uint32_t generation_ = 0;
     std::thread thread_;
 };

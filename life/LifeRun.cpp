@@ -7,10 +7,13 @@
 
 namespace {
 
-// Below this many rows a second thread costs more than it saves.
+// Below this many rows a band costs more in its boundary rows than it saves.
 constexpr int MinRowsPerBand = 32;
-// Waking the second thread and meeting it at two barriers costs about what a
-// few hundred kilobytes of cells do.
+// With two threads the rows are cut into this many bands at most, which the
+// threads take in turn: enough that neither waits long for the other.
+constexpr int MaxBands = 12;
+// Waking the second thread, reducing every band's boundary rows and waiting
+// for the last band cost about what a few hundred kilobytes of cells do.
 constexpr std::size_t MinBytesForTwoThreads = std::size_t(1) << 20;
 // The unit in which the work picture is kept, in pixels of a row.
 constexpr int ChunkPixels = 64;
@@ -106,13 +109,11 @@ void LifeRun::PrepareCells(int threads)
             twoBands = false; // no thread to be had: one band does it all
         }
     }
-    bands_.resize(twoBands ? 2 : 1);
-    const int middle = 1 + rows_ / 2;
-    bands_[0].first = 1;
-    bands_[0].last = twoBands ? middle : rows_ + 1;
-    if (twoBands) {
-        bands_[1].first = middle;
-        bands_[1].last = rows_ + 1;
+    const int count = twoBands ? std::min(MaxBands, rows_ / MinRowsPerBand) : 1;
+    bands_.resize(std::size_t(count));
+    for (int b = 0; b < count; ++b) {
+        bands_[std::size_t(b)].first = 1 + int((long long)rows_ * b / count);
+        bands_[std::size_t(b)].last = 1 + int((long long)rows_ * (b + 1) / count);
     }
     for (Band& band : bands_) {
         for (auto& c : band.count) c.resize(bytes);
@@ -171,8 +172,9 @@ Population LifeRun::Step()
 
     for (Band& band : bands_) std::fill(std::begin(band.living), std::end(band.living), 0LL);
     if (worker_) {
-        worker_->Run([this](int b) { PrepareBand(bands_[std::size_t(b)]); },
-                     [this](int b) { SweepBand(bands_[std::size_t(b)]); });
+        // The boundary rows of every band first, while they all hold the old generation.
+        for (Band& band : bands_) PrepareBand(band);
+        worker_->Run(int(bands_.size()), [this](int b) { SweepBand(bands_[std::size_t(b)]); });
     } else {
         PrepareBand(bands_[0]);
         SweepBand(bands_[0]);
@@ -195,7 +197,7 @@ ChannelTables LifeRun::Tables() const { return {above_.data(), masked_ ? valid_.
 void LifeRun::PrepareBand(Band& band)
 {
     // The rows on both sides of the band, while they still hold the old
-    // generation; the other band may overwrite them after the barrier.
+    // generation; the neighbouring bands overwrite them.
     const int begin = 3, end = 3 * (gridWidth_ - 1);
     const ChannelTables tables = Tables();
     const int above = band.first - 1;

@@ -29,8 +29,9 @@ public:
 
     // Starts a run on the W by H area of `picture` at cell size n: draws the
     // black frame and keeps the work picture. The area is clipped to the
-    // picture; a cell size below 1 computes nothing. `threads` 2 gives the
-    // lower half of the rows to a second thread (given at least 32 rows each).
+    // picture; a cell size below 1 computes nothing. `threads` 2 cuts the rows
+    // into bands (of at least 32 rows, two or more) that this thread and a
+    // second one take in turn.
     LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads = AutomaticThreads);
     ~LifeRun();
     LifeRun(const LifeRun&) = delete;
@@ -43,7 +44,7 @@ public:
     Population Step();
 
 private:
-    struct Band {
+    struct alignas(64) Band { // each thread's counters on lines of their own
         int first = 0, last = 0; // grid rows [first, last)
         std::array<std::vector<std::int8_t>, 4> count; // three rows in a ring, and the row below the band
         std::array<std::vector<std::uint8_t>, 4> exclusive;

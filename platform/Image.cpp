@@ -67,11 +67,22 @@ void TImage::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.fillRect(exposed, palette().window());
-    const QImage image = ImageOverRaster(picture_);
-    if (image.isNull()) return;
-    const QRect shown = exposed.intersected(image.rect());
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown);
+    const QRect shown = exposed.intersected(QRect(0, 0, picture_.Width(), picture_.Height()));
+    // The background only where the picture does not reach: right of it and below it.
+    if (shown.isEmpty()) {
+        painter.fillRect(exposed, palette().window());
+        return;
+    }
+    if (exposed.right() > shown.right())
+        painter.fillRect(QRect(QPoint(shown.right() + 1, exposed.top()), exposed.bottomRight()), palette().window());
+    if (exposed.bottom() > shown.bottom())
+        painter.fillRect(QRect(QPoint(exposed.left(), shown.bottom() + 1), QPoint(shown.right(), exposed.bottom())),
+                         palette().window());
+    // Converted here, in the surface's own form, Qt copies it row by row
+    // instead of converting it on its worker threads at every repaint.
+    ConvertPartToRgb32(picture_, shown, shown_);
+    if (shown_.isNull()) return;
+    painter.drawImage(shown.topLeft(), shown_, QRect(QPoint(0, 0), shown.size()));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 // control's size and the picture's size are independent.
 #include "raster/Raster.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <functional>
@@ -37,4 +38,5 @@ protected:
 
 private:
     Raster picture_;
+    QImage shown_; // the painted part, converted; kept to spare an allocation per paint
 };

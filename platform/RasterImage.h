@@ -12,6 +12,11 @@ QImage ImageFromRaster(const Raster& picture);
 // valid while the Raster keeps its buffer. Null for an empty Raster.
 QImage ImageOverRaster(Raster& picture);
 
+// The pixels of `part` (inside the Raster) as 32-bit opaque colours at the
+// top-left of `into`, which grows when it is too small and is otherwise reused:
+// the form a window's surface holds, so painting it is a plain copy.
+void ConvertPartToRgb32(const Raster& picture, QRect part, QImage& into);
+
 // Any image Qt can hold, converted to 24 bits: palettes give their colours,
 // transparency is not kept. A null image gives an empty Raster.
 Raster RasterFromImage(const QImage& image);

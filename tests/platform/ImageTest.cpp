@@ -1,0 +1,53 @@
+// The picture control shows its Raster's pixels exactly, and its background
+// only where the picture does not reach.
+#include "platform/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <random>
+
+namespace {
+
+Raster RandomColours(int width, int height, std::uint32_t seed)
+{
+    std::mt19937 random(seed);
+    Raster picture(width, height);
+    for (std::size_t i = 0; i < picture.SizeBytes(); ++i) picture.Bits()[i] = std::uint8_t(random());
+    return picture;
+}
+
+// The colour drawn at (x, y) of `shot` as a colour value 0x00BBGGRR.
+TColor Drawn(const QImage& shot, int x, int y)
+{
+    const QRgb c = shot.pixel(x, y);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+} // namespace
+
+TEST(PictureControl, ShowsEveryPixelOfThePictureAndTheBackgroundBesideIt)
+{
+    TImage control;
+    control.resize(60, 45);
+    const QRgb background = control.palette().window().color().rgb();
+    // A smaller picture, then a larger one: the converted rows are reused and grown.
+    for (auto [width, height] : {std::pair{50, 30}, std::pair{20, 10}, std::pair{90, 70}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        control.SetPicture(RandomColours(width, height, std::uint32_t(width)));
+        const Raster& picture = control.Picture();
+        const QImage whole = control.grab().toImage();
+        const QImage part = control.grab(QRect(7, 5, 30, 20)).toImage();
+        for (int y = 0; y < 45; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const bool inside = x < width && y < height;
+                const TColor expected =
+                    inside ? picture.Pixel(x, y) : RGB(qRed(background), qGreen(background), qBlue(background));
+                ASSERT_EQ(Drawn(whole, x, y), expected) << x << "," << y;
+                if (x >= 7 && x < 37 && y >= 5 && y < 25) {
+                    ASSERT_EQ(Drawn(part, x - 7, y - 5), expected) << x << "," << y;
+                }
+            }
+    }
+}
