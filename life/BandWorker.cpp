@@ -8,9 +8,11 @@ BandWorker::BandWorker() : thread_([this] { Loop(); }) {}
 
 BandWorker::~BandWorker()
 {
-    stop_.store(true);
-    ticket_.fetch_add(std::uint64_t(1) << 32); // wakes the worker
-    ticket_.notify_one();
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
     thread_.join();
 }
 
@@ -37,7 +39,10 @@ void BandWorker::Run(int count, const std::function<void(int)>& sweep)
     done_.store(0, std::memory_order_relaxed);
     ++generation_;
     ticket_.store(std::uint64_t(generation_) << 32, std::memory_order_release);
-    ticket_.notify_one();
+    {
+        const std::lock_guard lock(mutex_); // the worker is waiting or sees the new ticket
+    }
+    wake_.notify_one();
     Work();
     // Only a band the worker is computing right now is left to wait for.
     for (int spins = 0; done_.load(std::memory_order_acquire) < count; ++spins) {
@@ -55,8 +60,11 @@ void BandWorker::Loop()
 {
     std::uint64_t seen = 0;
     while (true) {
-        ticket_.wait(seen, std::memory_order_acquire);
-        if (stop_.load()) return;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stop_ || ticket_.load(std::memory_order_acquire) != seen; });
+            if (stop_) return;
+        }
         seen = Work();
     }
 }

@@ -5,8 +5,10 @@
 // costs the bands it does not take. The rows on the bands' boundaries must be
 // reduced before Run: bands are computed in place.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 class BandWorker {
@@ -31,7 +33,12 @@ private:
     std::atomic<int> count_{0};
     std::atomic<const std::function<void(int)>*> sweep_{nullptr};
     std::atomic<int> done_{0};
-    std::atomic<bool> stop_{false};
+    // The worker sleeps on a condition variable between generations: a wake-up
+    // given under the mutex cannot be lost, so the destructor's join never waits
+    // for a worker that missed its stop.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false; // under mutex_
     std::uint32_t generation_ = 0;
     std::thread thread_;
 };

@@ -23,3 +23,14 @@ TEST(BandWorker, RunsEveryBandOnceAndReturnsWhenAllAreDone)
             ASSERT_EQ(runs[std::size_t(band)].load(), band < count ? 1 : 0) << generation << " " << band;
     }
 }
+
+// Every run ends its worker; the end must reach a worker whatever it was doing
+// (asleep, just woken, between two generations), or the run never returns.
+TEST(BandWorker, EndsAtOnceWhateverTheWorkerIsDoing)
+{
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        BandWorker worker;
+        for (int generation = 0; generation < attempt % 3; ++generation)
+            worker.Run(1 + attempt % 5, [](int) {});
+    }
+}
