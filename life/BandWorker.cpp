@@ -33,11 +33,14 @@ std::uint64_t BandWorker::Work()
 
 void BandWorker::Run(int count, const std::function<void(int)>& sweep)
 {
-    // Nothing of the last generation is in use: all its bands are done.
+    // Nothing of the last generation is in use: all its bands are done. Its
+    // ticket is closed first, so that a worker holding it cannot take one of
+    // the new bands under the old generation once the new count is stored.
+    ++generation_;
+    ticket_.store(std::uint64_t(generation_) << 32 | Closed, std::memory_order_release);
     count_.store(count, std::memory_order_relaxed);
     sweep_.store(&sweep, std::memory_order_relaxed);
     done_.store(0, std::memory_order_relaxed);
-    ++generation_;
     ticket_.store(std::uint64_t(generation_) << 32, std::memory_order_release);
     {
         const std::lock_guard lock(mutex_); // the worker is waiting or sees the new ticket

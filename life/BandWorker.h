@@ -28,7 +28,9 @@ private:
     // the last ticket seen.
     std::uint64_t Work();
 
-    // The generation in the high 32 bits, the next band to take in the low.
+    // The generation in the high 32 bits, the next band to take in the low;
+    // Closed while a generation is being set up.
+    static constexpr std::uint64_t Closed = 0x7FFFFFFF;
     std::atomic<std::uint64_t> ticket_{0};
     std::atomic<int> count_{0};
     std::atomic<const std::function<void(int)>*> sweep_{nullptr};

@@ -17,8 +17,6 @@ constexpr int MaxBands = 12;
 constexpr std::size_t MinBytesForTwoThreads = std::size_t(1) << 20;
 // The unit in which the work picture is kept, in pixels of a row.
 constexpr int ChunkPixels = 64;
-// The per-byte live counters hold this many rows before they are added up.
-constexpr int RowsPerFlush = 255;
 
 // The threshold of byte 0 (blue), 1 (green) or 2 (red) of a pixel.
 int ThresholdOf(const Thresholds& t, int channelByte)
@@ -26,15 +24,15 @@ int ThresholdOf(const Thresholds& t, int channelByte)
     return channelByte == 0 ? t.Blue : channelByte == 1 ? t.Green : t.Red;
 }
 
-void Flush(std::vector<std::uint8_t>& alive, long long (&living)[3], int begin, int end)
-{
-    for (int i = begin; i < end; i += 3) {
-        living[0] += alive[std::size_t(i)];
-        living[1] += alive[std::size_t(i) + 1];
-        living[2] += alive[std::size_t(i) + 2];
-    }
-    std::fill(alive.begin(), alive.end(), std::uint8_t(0));
-}
+// The widest vector kernels take 192 bytes (64 cells) at a time, and read
+// their threshold pattern this far from where they start.
+constexpr int VectorStepBytes = 192;
+constexpr std::size_t TablePadding = 192;
+// The width of the strips a band is swept in: its reduced rows and marks,
+// ten such rows, fit in the first-level cache.
+constexpr int StripBytes = 8 * VectorStepBytes;
+// How far ahead of the row being marked a strip's rows are fetched.
+constexpr int PrefetchRows = 4;
 
 // The new cells of one compact row as n by n blocks, one picture row of them:
 // each cell's 3 bytes stored n times with 4-byte stores that overlap by one
@@ -53,9 +51,9 @@ void ExpandCells(std::uint8_t* out, const std::uint8_t* cells, int count, int n)
 
 } // namespace
 
-LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads)
+LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads, KernelLevel kernels)
     : picture_(picture), pictureWidth_(picture.Width()), pictureHeight_(picture.Height()), n_(n),
-      thresholds_(thresholds)
+      thresholds_(thresholds), kernels_(KernelsFor(kernels))
 {
     picture.FrameRect({0, 0, W, H}, clBlack);
     W_ = std::min(W, pictureWidth_);
@@ -86,9 +84,9 @@ void LifeRun::PrepareCells(int threads)
     }
 
     const std::size_t bytes = std::size_t(gridWidth_) * 3;
-    above_.resize(bytes);
-    valid_.resize(bytes);
-    for (std::size_t i = 0; i < bytes; ++i) {
+    above_.resize(bytes + TablePadding);
+    valid_.resize(bytes + TablePadding);
+    for (std::size_t i = 0; i < above_.size(); ++i) {
         // Below 0 every value lives and from 255 on none does: either way every
         // cell has 0 or 8 live neighbours and becomes 0.
         const int t = ThresholdOf(thresholds_, int(i % 3));
@@ -118,7 +116,9 @@ void LifeRun::PrepareCells(int threads)
     for (Band& band : bands_) {
         for (auto& c : band.count) c.resize(bytes);
         for (auto& x : band.exclusive) x.resize(bytes);
-        band.alive.resize(bytes);
+        for (auto& m : band.mask) m.resize(bytes);
+        for (auto& l : band.live) l.resize(bytes);
+        for (auto& c : band.column) c.resize(3 * std::size_t(gridHeight_));
         if (n > 1) band.expanded.resize(std::size_t(columns_) * std::size_t(n) * 3 + 4);
     }
 }
@@ -170,7 +170,7 @@ Population LifeRun::Step()
         compactValid_ = true;
     }
 
-    for (Band& band : bands_) std::fill(std::begin(band.living), std::end(band.living), 0LL);
+    for (Band& band : bands_) band.tally = LiveTally{};
     if (worker_) {
         // The boundary rows of every band first, while they all hold the old generation.
         for (Band& band : bands_) PrepareBand(band);
@@ -194,48 +194,89 @@ void LifeRun::Gather(int row)
 
 ChannelTables LifeRun::Tables() const { return {above_.data(), masked_ ? valid_.data() : nullptr}; }
 
+void LifeRun::MarkAndReduce(Band& band, int row, int marks, std::size_t slot)
+{
+    const std::size_t m = std::size_t(marks);
+    kernels_.Mark(grid_ + std::size_t(row) * gridStride_, band.mask[m].data(), band.live[m].data(), above_.data(),
+                  3 * gridWidth_);
+    kernels_.Reduce(band.mask[m].data(), band.live[m].data(), band.count[slot].data(), band.exclusive[slot].data(), 3,
+                    3 * (gridWidth_ - 1));
+}
+
 void LifeRun::PrepareBand(Band& band)
 {
     // The rows on both sides of the band, while they still hold the old
     // generation; the neighbouring bands overwrite them.
-    const int begin = 3, end = 3 * (gridWidth_ - 1);
-    const ChannelTables tables = Tables();
     const int above = band.first - 1;
-    ReduceRow(grid_ + std::size_t(above) * gridStride_, band.count[std::size_t(above % 3)].data(),
-              band.exclusive[std::size_t(above % 3)].data(), tables, begin, end);
-    ReduceRow(grid_ + std::size_t(band.last) * gridStride_, band.count[3].data(), band.exclusive[3].data(), tables,
-              begin, end);
+    MarkAndReduce(band, above, 0, std::size_t(above % 3));
+    MarkAndReduce(band, band.last, 0, 3);
 }
 
 void LifeRun::SweepBand(Band& band)
 {
+    // Strip by strip, so that the reduced rows and marks of a strip stay in the
+    // first-level cache while it goes down the band's rows.
+    // The strips after the first start on a cache line of the reduced rows.
+    const int begin = 3, end = 3 * (gridWidth_ - 1);
+    for (int left = begin, right = std::min(end, VectorStepBytes); left < end;
+         left = right, right = std::min(end, right + StripBytes))
+        SweepStrip(band, left, right);
+    band.tally.Settle();
+    if (n_ > 1) ShowBand(band);
+}
+
+void LifeRun::SweepStrip(Band& band, int left, int right)
+{
     const int begin = 3, end = 3 * (gridWidth_ - 1);
     const ChannelTables tables = Tables();
     auto row = [&](int y) { return grid_ + std::size_t(y) * gridStride_; };
-    auto slot = [&](int y) { return y == band.last ? 3 : y % 3; };
-    std::fill(band.alive.begin(), band.alive.end(), std::uint8_t(0));
-    ReduceRow(row(band.first), band.count[std::size_t(band.first % 3)].data(),
-              band.exclusive[std::size_t(band.first % 3)].data(), tables, begin, end);
-    int sinceFlush = 0;
+    auto slot = [&](int y) { return std::size_t(y == band.last ? 3 : y % 3); };
+    // The strip to the left has replaced the 3 bytes before this one: their
+    // old values were kept in a column as it went.
+    auto mark = [&](int y, std::size_t marks) {
+        std::uint8_t* mask = band.mask[marks].data();
+        std::uint8_t* live = band.live[marks].data();
+        const std::uint8_t* before = left == begin ? row(y) : band.column[0].data() + 3 * std::size_t(y);
+        kernels_.Mark(before, mask + left - 3, live + left - 3, above_.data() + left - 3, 3);
+        kernels_.Mark(row(y) + left, mask + left, live + left, above_.data() + left, right + 3 - left);
+    };
+    int marks = 0; // which of the band's two marks hold row y's
+    mark(band.first, std::size_t(marks));
+    kernels_.Reduce(band.mask[std::size_t(marks)].data(), band.live[std::size_t(marks)].data(),
+                    band.count[slot(band.first)].data(), band.exclusive[slot(band.first)].data(), left, right);
     for (int y = band.first; y < band.last; ++y) {
-        const std::size_t up = std::size_t(slot(y - 1)), mid = std::size_t(slot(y)), down = std::size_t(slot(y + 1));
-        if (y + 1 < band.last) {
-            ReduceAndStepRow(row(y + 1), row(y), band.count[up].data(), band.exclusive[up].data(),
-                             band.count[mid].data(), band.exclusive[mid].data(), band.count[down].data(),
-                             band.exclusive[down].data(), tables, band.alive.data(), begin, end);
-        } else {
-            StepRow(row(y), band.count[up].data(), band.exclusive[up].data(), band.count[mid].data(),
-                    band.exclusive[mid].data(), band.count[down].data(), band.exclusive[down].data(), tables,
-                    band.alive.data(), begin, end);
-        }
-        if (n_ > 1) Expand(band, y);
-        if (++sinceFlush == RowsPerFlush) {
-            Flush(band.alive, band.living, begin, end);
-            sinceFlush = 0;
-        }
+        const std::size_t up = slot(y - 1), mid = slot(y), down = slot(y + 1);
+        const std::size_t own = std::size_t(marks), below = std::size_t(1 - marks);
+        // The row below the band was reduced before the band began: it is
+        // already the next band's.
+        const bool reducesBelow = y + 1 < band.last;
+        if (reducesBelow) mark(y + 1, below);
+        // Rows come from memory in short pieces, too short for the processor
+        // to see the stream: ask for them a few rows ahead.
+        if (y + PrefetchRows < band.last)
+            for (int i = left; i < right + 3; i += 64) __builtin_prefetch(row(y + PrefetchRows) + i, 0, 2);
+        if (right < end) std::memcpy(band.column[1].data() + 3 * std::size_t(y), row(y) + right - 3, 3);
+        const StepRows rows{row(y),
+                            band.mask[own].data(),
+                            band.live[own].data(),
+                            band.count[up].data(),
+                            band.exclusive[up].data(),
+                            band.count[mid].data(),
+                            band.exclusive[mid].data(),
+                            band.count[down].data(),
+                            band.exclusive[down].data(),
+                            reducesBelow ? band.mask[below].data() : nullptr,
+                            reducesBelow ? band.live[below].data() : nullptr};
+        kernels_.Step(rows, tables, left, right, band.tally);
+        marks = 1 - marks;
     }
-    Flush(band.alive, band.living, begin, end);
-    if (n_ > 1) StoresDone();
+    std::swap(band.column[0], band.column[1]);
+}
+
+void LifeRun::ShowBand(Band& band)
+{
+    // After the whole band: a row of cells is done only after its last strip.
+    for (int row = band.first; row < band.last; ++row) Expand(band, row);
 }
 
 void LifeRun::Expand(Band& band, int row)
@@ -248,11 +289,13 @@ void LifeRun::Expand(Band& band, int row)
     case 8: ExpandCells<8>(out, cells, columns_, n_); break;
     default: ExpandCells<0>(out, cells, columns_, n_); break;
     }
-    // The cell's block: columns and rows 1 + i n to (i + 1) n.
+    // The cell's block: columns and rows 1 + i n to (i + 1) n. Plain stores:
+    // measured, they beat stores that bypass the cache, which the picture,
+    // read again by the next generation's gathering and the screen, fits in.
     const std::size_t bytes = std::size_t(columns_) * std::size_t(n_) * 3;
     const int top = 1 + (row - 1) * n_;
     std::uint8_t* bits = picture_.Bits();
-    for (int j = 0; j < n_; ++j) StreamCopy(bits + std::size_t(top + j) * picture_.Stride() + 3, out, bytes);
+    for (int j = 0; j < n_; ++j) std::memcpy(bits + std::size_t(top + j) * picture_.Stride() + 3, out, bytes);
 }
 
 void LifeRun::RestoreTouched(Rect t)
@@ -290,7 +333,7 @@ Population LifeRun::Counts()
 {
     long long living[3] = {0, 0, 0};
     for (const Band& band : bands_)
-        for (int k = 0; k < 3; ++k) living[k] += band.living[k];
+        for (int k = 0; k < 3; ++k) living[k] += band.tally.living[k];
     // A channel where everything lives: every computed cell counts.
     const long long cells = (long long)columns_ * rows_;
     for (int k = 0; k < 3; ++k)

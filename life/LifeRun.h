@@ -10,6 +10,7 @@
 // picture holds only what the picture held, at the start, where something has
 // been drawn since. At larger cell sizes the sweep works on a compact grid of
 // the sample pixels and draws each new cell as its block.
+#include "base/AlignedAllocator.h"
 #include "life/BandWorker.h"
 #include "life/Population.h"
 #include "life/Rule.h"
@@ -32,7 +33,9 @@ public:
     // picture; a cell size below 1 computes nothing. `threads` 2 cuts the rows
     // into bands (of at least 32 rows, two or more) that this thread and a
     // second one take in turn.
-    LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads = AutomaticThreads);
+    // `kernels` lower than the processor's best serve to test them.
+    LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads = AutomaticThreads,
+            KernelLevel kernels = FastestKernelLevel());
     ~LifeRun();
     LifeRun(const LifeRun&) = delete;
     LifeRun& operator=(const LifeRun&) = delete;
@@ -44,20 +47,28 @@ public:
     Population Step();
 
 private:
+    template <class T>
+    using AlignedRow = std::vector<T, AlignedAllocator<T>>;
     struct alignas(64) Band { // each thread's counters on lines of their own
         int first = 0, last = 0; // grid rows [first, last)
-        std::array<std::vector<std::int8_t>, 4> count; // three rows in a ring, and the row below the band
-        std::array<std::vector<std::uint8_t>, 4> exclusive;
-        std::vector<std::uint8_t> alive;
+        std::array<AlignedRow<std::int8_t>, 4> count; // three rows in a ring, and the row below the band
+        std::array<AlignedRow<std::uint8_t>, 4> exclusive;
+        std::array<AlignedRow<std::uint8_t>, 2> mask, live; // the marks of a row and of the row below it
+        // Per row, the old values of the 3 bytes before the strip being swept,
+        // and of the last 3 bytes of that strip, for the next one.
+        std::array<std::vector<std::uint8_t>, 2> column;
         std::vector<std::uint8_t> expanded; // one row of blocks
-        long long living[3] = {0, 0, 0};    // blue, green, red
+        LiveTally tally;
     };
 
     void PrepareCells(int threads);
     void Gather(int row);
     ChannelTables Tables() const;
+    void MarkAndReduce(Band& band, int row, int marks, std::size_t slot);
     void PrepareBand(Band& band);
     void SweepBand(Band& band);
+    void SweepStrip(Band& band, int left, int right);
+    void ShowBand(Band& band);
     void Expand(Band& band, int row);
     // At cell size 1 the work picture is kept lazily: a chunk of a row is
     // saved the first time anything is about to be drawn into it.
@@ -70,6 +81,7 @@ private:
     int W_, H_;
     const int n_;
     const Thresholds thresholds_;
+    const SweepKernels kernels_;
     bool hasCells_ = false;
     int columns_ = 0, rows_ = 0; // computed cells across and down
     // At cell size 1, the picture as the run started, as far as it was drawn over since.
@@ -85,8 +97,8 @@ private:
     std::vector<std::uint8_t> compact_;
     bool compactValid_ = false;
 
-    std::vector<std::int8_t> above_;
-    std::vector<std::uint8_t> valid_;
+    AlignedRow<std::int8_t> above_;
+    AlignedRow<std::uint8_t> valid_;
     bool masked_ = false; // some channel lets nothing or everything live
     std::vector<Band> bands_;
     std::unique_ptr<BandWorker> worker_;

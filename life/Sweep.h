@@ -1,40 +1,70 @@
 #pragma once
 // The byte kernels of the sweep. A grid is rows of 3-byte cells; every byte is
-// one channel of one cell, and its neighbours are the bytes 3 apart in its own
-// row and in the rows above and below. A row is first reduced, once, to a live
-// count and an exclusive-or of live values over the bytes i - 3, i and i + 3;
-// a cell's count and xor are then the three reduced rows' values less its own.
+// one channel of one cell (byte i of a row is channel i % 3: blue, green,
+// red), and its neighbours are the bytes 3 apart in its own row and in the
+// rows above and below.
+//
+// Each row is looked at once to mark which bytes live, and its marks are
+// reduced, once, to a live count and an exclusive-or of live values over the
+// bytes i - 3, i and i + 3. A byte's count and xor are then the three reduced
+// rows' values less its own marks: a handful of operations per byte, and
+// liveness is decided once per byte, not nine times.
 #include <cstddef>
 #include <cstdint>
 
-// Per byte of a grid row: the channel's threshold moved down by 128, and a
-// mask that is 0 where the threshold lets nothing or everything live (every new
-// value is 0 there), or null when no channel needs it. `alive` collects, per byte, how many new values live
-// (kept below 256 by the caller).
+// Per byte of a grid row, and 192 bytes beyond it: the channel's threshold
+// moved down by 128, and a mask that is 0 where the threshold lets nothing or
+// everything live (every new value is 0 there), or null when no channel needs it.
 struct ChannelTables {
     const std::int8_t* above;
     const std::uint8_t* valid;
 };
 
-// Reduces `row` over the bytes [begin, end): count (as minus the number of
-// live values) and xor of live values.
-void ReduceRow(const std::uint8_t* row, std::int8_t* count, std::uint8_t* exclusive, ChannelTables tables, int begin,
-               int end);
+// What one step reads and writes; every pointer is to the start of a row.
+struct StepRows {
+    std::uint8_t* row;          // replaced, in place, by its next values
+    const std::uint8_t* mask;   // the row's marks: 0xFF where the old value lives
+    const std::uint8_t* live;   // and the old value where it lives, else 0
+    const std::int8_t* count0;  // the row above, reduced
+    const std::uint8_t* xor0;
+    const std::int8_t* count1;  // the row itself, reduced
+    const std::uint8_t* xor1;
+    std::int8_t* count2;        // the row below, reduced: written here from the
+    std::uint8_t* xor2;         // row below's marks, or read when they are null
+    const std::uint8_t* belowMask;
+    const std::uint8_t* belowLive;
+};
 
-// Reduces `below` into (count2, xor2) and, in the same pass, replaces the
-// bytes [begin, end) of `row` by their next values, given the reduced rows
-// above (0), of (1) and below (2) the row. `row` is read and written in place.
-void ReduceAndStepRow(const std::uint8_t* below, std::uint8_t* row, const std::int8_t* count0,
-                      const std::uint8_t* xor0, const std::int8_t* count1, const std::uint8_t* xor1,
-                      std::int8_t* count2, std::uint8_t* xor2, ChannelTables tables, std::uint8_t* alive, int begin,
-                      int end);
+// How many new values live, per channel. The vector kernels count in byte
+// counters first, `pending`, byte p for channel p % 3, and add them to
+// `living` before they can overflow; Settle adds what is left.
+struct LiveTally {
+    static constexpr int PendingBytes = 192;
+    long long living[3] = {0, 0, 0}; // blue, green, red
+    alignas(64) std::uint8_t pending[PendingBytes] = {};
+    int rounds = 0; // how often a pending byte may have grown since it was last added
+    void Settle();
+};
 
-// The same with the row below already reduced.
-void StepRow(std::uint8_t* row, const std::int8_t* count0, const std::uint8_t* xor0, const std::int8_t* count1,
-             const std::uint8_t* xor1, const std::int8_t* count2, const std::uint8_t* xor2, ChannelTables tables,
-             std::uint8_t* alive, int begin, int end);
+struct SweepKernels {
+    // Marks the bytes [0, bytes) of `row` (bytes a multiple of 3).
+    void (*Mark)(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const std::int8_t* above,
+                 int bytes);
+    // Reduces marks over [begin, end): count is minus the number of live bytes
+    // among i - 3, i and i + 3, exclusive their live values' xor. The marks
+    // must cover [begin - 3, end + 3).
+    void (*Reduce)(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count, std::uint8_t* exclusive,
+                   int begin, int end);
+    // Replaces the bytes [begin, end) of rows.row by their next values and
+    // counts the living ones. begin and end are multiples of 3.
+    void (*Step)(const StepRows& rows, ChannelTables tables, int begin, int end, LiveTally& tally);
+};
 
-// Copies `bytes` bytes to `to` with stores that bypass the cache where the
-// processor has them; call StoresDone before another thread reads them.
-void StreamCopy(std::uint8_t* to, const std::uint8_t* from, std::size_t bytes);
-void StoresDone();
+// Plain: portable loops. Avx2 and Avx512: 32 and 64 bytes at a time, for
+// processors that have them.
+enum class KernelLevel { Plain, Avx2, Avx512 };
+
+// The fastest level this processor runs.
+KernelLevel FastestKernelLevel();
+// The kernels of `level`, or of a lower one where the processor lacks it.
+SweepKernels KernelsFor(KernelLevel level);

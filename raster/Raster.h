@@ -5,6 +5,7 @@
 // TakeTouched, so that a Life run restores only what was drawn between two
 // generations. Writers through Bits() call MarkTouched for what they write,
 // before they write it: a run's guard keeps the old pixels at that moment.
+#include "base/AlignedAllocator.h"
 #include "raster/Color.h"
 #include "raster/Rect.h"
 
@@ -79,7 +80,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t, AlignedAllocator<std::uint8_t>> pixels_; // rows start on cache lines where the width allows
     Rect touched_; // a new picture is touched everywhere (set by the constructor)
     TouchGuard* guard_ = nullptr;
 };

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <limits>
 #include <optional>
 #include <random>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -243,29 +246,39 @@ void RandomFill(Raster& picture, std::mt19937& random)
     }
 }
 
-// Runs the engine with one and with two threads next to the plain sweep, with
-// `draw` applied to all three pictures after every generation, and compares
-// the whole pictures and the counts.
+// Runs the engine with one and with two threads, and with the plain kernels,
+// next to the plain sweep, with `draw` applied to every picture after every
+// generation, and compares the whole pictures and the counts.
 void ExpectSameAsReference(int W, int H, int n, Thresholds t, int generations, std::uint32_t seed,
                            const std::function<void(Raster&, int)>& draw = {})
 {
     std::mt19937 random(seed);
     Raster expected(std::max(W, 8) + 5, std::max(H, 8) + 4);
     RandomFill(expected, random);
-    Raster one = expected, two = expected;
+    struct Engine {
+        const char* name;
+        int threads;
+        KernelLevel kernels;
+    };
+    const Engine engines[] = {{"one thread", 1, FastestKernelLevel()},
+                              {"two threads", 2, FastestKernelLevel()},
+                              {"plain kernels", 1, KernelLevel::Plain}};
+    std::vector<Raster> pictures(std::size(engines), expected);
+    std::vector<std::unique_ptr<LifeRun>> runs;
+    for (std::size_t e = 0; e < std::size(engines); ++e)
+        runs.push_back(std::make_unique<LifeRun>(pictures[e], W, H, n, t, engines[e].threads, engines[e].kernels));
     ReferenceRun reference(expected, W, H, n, t);
-    LifeRun runOne(one, W, H, n, t, 1), runTwo(two, W, H, n, t, 2);
     for (int g = 0; g < generations; ++g) {
         SCOPED_TRACE(testing::Message() << "generation " << g);
         const Population counts = reference.Step();
-        EXPECT_EQ(runOne.Step(), counts);
-        EXPECT_EQ(runTwo.Step(), counts);
-        ASSERT_TRUE(one == expected);
-        ASSERT_TRUE(two == expected);
+        for (std::size_t e = 0; e < std::size(engines); ++e) {
+            SCOPED_TRACE(engines[e].name);
+            EXPECT_EQ(runs[e]->Step(), counts);
+            ASSERT_TRUE(pictures[e] == expected);
+        }
         if (draw) {
             draw(expected, g);
-            draw(one, g);
-            draw(two, g);
+            for (Raster& p : pictures) draw(p, g);
         }
     }
 }
@@ -283,9 +296,11 @@ TEST(Sweep, MatchesThePlainSweepAtEveryCellSizeAndThreshold)
             SCOPED_TRACE(testing::Message() << "n " << n << " thresholds " << t.Red << "," << t.Green << "," << t.Blue);
             ExpectSameAsReference(37 * n + 3, (n == 1 ? 523 : 133 * n + 1), n, t, 3, seed++);
         }
-    // Rows of cells that reach the picture's last row, and an area wider than the picture.
+    // Rows of cells that reach the picture's last row, an area wider than the
+    // picture, and rows swept in several strips.
     ExpectSameAsReference(61, 71, 1, {}, 2, 99);
     ExpectSameAsReference(5000, 150, 2, {}, 2, 98);
+    ExpectSameAsReference(1333, 140, 1, {}, 3, 97);
 }
 
 TEST(Sweep, WhatIsDrawnBetweenGenerationsIsReadAndShownAsThePlainSweepDoes)

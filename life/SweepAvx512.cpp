@@ -1,0 +1,174 @@
+#include "life/SweepAvx512.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include "life/SweepBytes.h"
+
+#include <immintrin.h>
+
+// Only these functions use AVX-512; the rest of the program runs on any x86-64.
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw,avx512vl")
+
+namespace {
+
+using Vector = __m512i;
+using Bits = __mmask64;
+constexpr int Bytes = 64;
+// Three vectors hold a whole number of cells, so the channels of byte j of
+// the k-th vector of every such step are the same: thresholds stay in registers.
+constexpr int StepBytes = 3 * Bytes;
+static_assert(StepBytes == LiveTally::PendingBytes);
+// Byte counters of live values are added up before they can overflow.
+constexpr int MaxRounds = 255;
+constexpr Bits All = ~Bits(0);
+
+// The first `count` bytes of a vector (all of them from 64 on).
+inline Bits First(int count) { return count >= Bytes ? All : (Bits(1) << count) - 1; }
+
+// Bytes outside `bits` are neither read nor written: the last vector of a row
+// may end anywhere.
+inline Vector Load(const void* p, Bits bits) { return _mm512_maskz_loadu_epi8(bits, p); }
+inline void Store(void* p, Vector v, Bits bits) { _mm512_mask_storeu_epi8(p, bits, v); }
+
+// Unsigned compares need no moved thresholds.
+inline Vector Thresholds(const std::int8_t* above, Bits bits)
+{
+    return _mm512_xor_si512(Load(above, bits), _mm512_set1_epi8(char(0x80)));
+}
+
+inline void MarkVector(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, Vector thresholds, int i,
+                       Bits bits)
+{
+    const Vector v = Load(row + i, bits);
+    const Bits alive = _mm512_cmpgt_epu8_mask(v, thresholds);
+    Store(mask + i, _mm512_movm_epi8(alive), bits);
+    Store(live + i, _mm512_maskz_mov_epi8(alive, v), bits);
+}
+
+void Mark(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const std::int8_t* above, int bytes)
+{
+    const Vector t[3] = {Thresholds(above, All), Thresholds(above + Bytes, All), Thresholds(above + 2 * Bytes, All)};
+    int i = 0;
+    for (; i + StepBytes <= bytes; i += StepBytes)
+        for (int k = 0; k < 3; ++k) MarkVector(row, mask, live, t[k], i + k * Bytes, All);
+    for (int k = 0; i < bytes; ++k, i += Bytes) MarkVector(row, mask, live, t[k], i, First(bytes - i));
+}
+
+void Reduce(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count, std::uint8_t* exclusive,
+            int begin, int end)
+{
+    for (int i = begin; i < end; i += Bytes) {
+        const Bits bits = First(end - i);
+        Store(count + i,
+              _mm512_add_epi8(_mm512_add_epi8(Load(mask + i - 3, bits), Load(mask + i, bits)), Load(mask + i + 3, bits)),
+              bits);
+        Store(exclusive + i,
+              _mm512_ternarylogic_epi32(Load(live + i - 3, bits), Load(live + i, bits), Load(live + i + 3, bits), 0x96),
+              bits);
+    }
+}
+
+// The next values of the bytes from i in `bits`; see NextByte.
+template <bool Masked, bool Reduces>
+inline Vector NextVector(const StepRows& r, int i, Vector valid, Bits bits)
+{
+    Vector c2, x2;
+    if (Reduces) {
+        c2 = _mm512_add_epi8(_mm512_add_epi8(Load(r.belowMask + i - 3, bits), Load(r.belowMask + i, bits)),
+                             Load(r.belowMask + i + 3, bits));
+        x2 = _mm512_ternarylogic_epi32(Load(r.belowLive + i - 3, bits), Load(r.belowLive + i, bits),
+                                       Load(r.belowLive + i + 3, bits), 0x96); // a ^ b ^ c
+        Store(r.count2 + i, c2, bits);
+        Store(r.xor2 + i, x2, bits);
+    } else {
+        c2 = Load(r.count2 + i, bits);
+        x2 = Load(r.xor2 + i, bits);
+    }
+    const Vector all = _mm512_add_epi8(_mm512_add_epi8(Load(r.count0 + i, bits), Load(r.count1 + i, bits)), c2);
+    const Vector neighbours = _mm512_sub_epi8(all, Load(r.mask + i, bits));
+    const Vector x = _mm512_xor_si512(_mm512_ternarylogic_epi32(Load(r.xor0 + i, bits), Load(r.xor1 + i, bits), x2, 0x96),
+                                      Load(r.live + i, bits));
+    const Bits keep = _mm512_cmpeq_epi8_mask(neighbours, _mm512_set1_epi8(-2));
+    const Bits born = _mm512_cmpeq_epi8_mask(neighbours, _mm512_set1_epi8(-3));
+    const Vector next = _mm512_mask_mov_epi8(_mm512_maskz_mov_epi8(born, x), keep, Load(r.row + i, bits));
+    return Masked ? _mm512_and_si512(next, valid) : next;
+}
+
+// Replaces the bytes from i in `bits` and counts the living ones.
+template <bool Masked, bool Reduces>
+__attribute__((always_inline)) inline void StepVector(const StepRows& r, int i, Vector valid, Vector thresholds,
+                                                      Vector& counter, Bits bits)
+{
+    const Vector next = NextVector<Masked, Reduces>(r, i, valid, bits);
+    Store(r.row + i, next, bits);
+    counter = _mm512_mask_add_epi8(counter, _mm512_cmpgt_epu8_mask(next, thresholds) & bits, counter,
+                                   _mm512_set1_epi8(1));
+}
+
+template <bool Masked, bool Reduces>
+void StepVectors(const StepRows& rows, ChannelTables tables, int begin, int end, LiveTally& tally)
+{
+    // Copies nothing can write through, or every store would reload them.
+    const StepRows r = rows;
+    int rounds = tally.rounds;
+    Vector t[3], valid[3];
+    for (int k = 0; k < 3; ++k) {
+        t[k] = Thresholds(tables.above + begin + k * Bytes, All);
+        valid[k] = Masked ? Load(tables.valid + begin + k * Bytes, All) : Vector{};
+    }
+    // Byte j of counter k counts channel (64 k + j) % 3.
+    Vector c0 = Load(tally.pending, All), c1 = Load(tally.pending + Bytes, All),
+           c2 = Load(tally.pending + 2 * Bytes, All);
+    for (int i = begin; i < end;) {
+        if (rounds == MaxRounds) {
+            Store(tally.pending, c0, All);
+            Store(tally.pending + Bytes, c1, All);
+            Store(tally.pending + 2 * Bytes, c2, All);
+            tally.Settle();
+            c0 = c1 = c2 = _mm512_setzero_si512();
+            rounds = 0;
+        }
+        const int stop = end - i <= (MaxRounds - rounds) * StepBytes ? end : i + (MaxRounds - rounds) * StepBytes;
+        for (; i + StepBytes <= stop; i += StepBytes, ++rounds) {
+            StepVector<Masked, Reduces>(r, i, valid[0], t[0], c0, All);
+            StepVector<Masked, Reduces>(r, i + Bytes, valid[1], t[1], c1, All);
+            StepVector<Masked, Reduces>(r, i + 2 * Bytes, valid[2], t[2], c2, All);
+        }
+        if (i < stop) { // the row's last bytes
+            StepVector<Masked, Reduces>(r, i, valid[0], t[0], c0, First(end - i));
+            if (i + Bytes < end) StepVector<Masked, Reduces>(r, i + Bytes, valid[1], t[1], c1, First(end - i - Bytes));
+            if (i + 2 * Bytes < end)
+                StepVector<Masked, Reduces>(r, i + 2 * Bytes, valid[2], t[2], c2, First(end - i - 2 * Bytes));
+            ++rounds;
+            i = end;
+        }
+    }
+    Store(tally.pending, c0, All);
+    Store(tally.pending + Bytes, c1, All);
+    Store(tally.pending + 2 * Bytes, c2, All);
+    tally.rounds = rounds;
+}
+
+void Step(const StepRows& rows, ChannelTables tables, int begin, int end, LiveTally& tally)
+{
+    const bool reduces = rows.belowMask != nullptr;
+    if (tables.valid) {
+        if (reduces) StepVectors<true, true>(rows, tables, begin, end, tally);
+        else StepVectors<true, false>(rows, tables, begin, end, tally);
+    } else {
+        if (reduces) StepVectors<false, true>(rows, tables, begin, end, tally);
+        else StepVectors<false, false>(rows, tables, begin, end, tally);
+    }
+}
+
+} // namespace
+
+#pragma GCC pop_options
+
+SweepKernels Avx512Kernels() { return {Mark, Reduce, Step}; }
+
+#else
+
+SweepKernels Avx512Kernels() { return {}; }
+
+#endif
