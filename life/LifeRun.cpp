@@ -17,13 +17,6 @@ constexpr int MaxBands = 12;
 constexpr std::size_t MinBytesForTwoThreads = std::size_t(1) << 20;
 // The unit in which the work picture is kept, in pixels of a row.
 constexpr int ChunkPixels = 64;
-
-// The threshold of byte 0 (blue), 1 (green) or 2 (red) of a pixel.
-int ThresholdOf(const Thresholds& t, int channelByte)
-{
-    return channelByte == 0 ? t.Blue : channelByte == 1 ? t.Green : t.Red;
-}
-
 // The widest vector kernels take 192 bytes (64 cells) at a time, and read
 // their threshold pattern this far from where they start.
 constexpr int VectorStepBytes = 192;
@@ -31,8 +24,14 @@ constexpr std::size_t TablePadding = 192;
 // The width of the strips a band is swept in: its reduced rows and marks,
 // ten such rows, fit in the first-level cache.
 constexpr int StripBytes = 8 * VectorStepBytes;
-// How far ahead of the row being marked a strip's rows are fetched.
+// How far below the row being stepped a strip's rows are fetched.
 constexpr int PrefetchRows = 4;
+
+// The threshold of byte 0 (blue), 1 (green) or 2 (red) of a pixel.
+int ThresholdOf(const Thresholds& t, int channelByte)
+{
+    return channelByte == 0 ? t.Blue : channelByte == 1 ? t.Green : t.Red;
+}
 
 // The new cells of one compact row as n by n blocks, one picture row of them:
 // each cell's 3 bytes stored n times with 4-byte stores that overlap by one
@@ -215,8 +214,8 @@ void LifeRun::PrepareBand(Band& band)
 void LifeRun::SweepBand(Band& band)
 {
     // Strip by strip, so that the reduced rows and marks of a strip stay in the
-    // first-level cache while it goes down the band's rows.
-    // The strips after the first start on a cache line of the reduced rows.
+    // first-level cache while it goes down the band's rows. The strips after
+    // the first start on a cache line of the reduced rows.
     const int begin = 3, end = 3 * (gridWidth_ - 1);
     for (int left = begin, right = std::min(end, VectorStepBytes); left < end;
          left = right, right = std::min(end, right + StripBytes))
@@ -251,10 +250,6 @@ void LifeRun::SweepStrip(Band& band, int left, int right)
         // already the next band's.
         const bool reducesBelow = y + 1 < band.last;
         if (reducesBelow) mark(y + 1, below);
-        // Rows come from memory in short pieces, too short for the processor
-        // to see the stream: ask for them a few rows ahead.
-        if (y + PrefetchRows < band.last)
-            for (int i = left; i < right + 3; i += 64) __builtin_prefetch(row(y + PrefetchRows) + i, 0, 2);
         if (right < end) std::memcpy(band.column[1].data() + 3 * std::size_t(y), row(y) + right - 3, 3);
         const StepRows rows{row(y),
                             band.mask[own].data(),
@@ -266,7 +261,10 @@ void LifeRun::SweepStrip(Band& band, int left, int right)
                             band.count[down].data(),
                             band.exclusive[down].data(),
                             reducesBelow ? band.mask[below].data() : nullptr,
-                            reducesBelow ? band.live[below].data() : nullptr};
+                            reducesBelow ? band.live[below].data() : nullptr,
+                            // Rows come from memory in short pieces, too short for the
+                            // processor to see the stream: ask for them a few rows ahead.
+                            y + PrefetchRows < band.last ? row(y + PrefetchRows) : nullptr};
         kernels_.Step(rows, tables, left, right, band.tally);
         marks = 1 - marks;
     }

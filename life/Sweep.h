@@ -33,6 +33,9 @@ struct StepRows {
     std::uint8_t* xor2;         // row below's marks, or read when they are null
     const std::uint8_t* belowMask;
     const std::uint8_t* belowLive;
+    // A row needed a few rows later, asked for from memory as the step goes
+    // (spread over the step, the requests never queue up), or null.
+    const std::uint8_t* ahead = nullptr;
 };
 
 // How many new values live, per channel. The vector kernels count in byte

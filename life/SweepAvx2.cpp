@@ -131,6 +131,10 @@ void StepVectors(const StepRows& rows, ChannelTables tables, int begin, int end,
         const int stop =
             vectorsEnd - i <= (MaxRounds - rounds) * StepBytes ? vectorsEnd : i + (MaxRounds - rounds) * StepBytes;
         for (; i + StepBytes <= stop; i += StepBytes, ++rounds) {
+            if (r.ahead) { // a cache line is two vectors
+                _mm_prefetch(reinterpret_cast<const char*>(r.ahead + i), _MM_HINT_T1);
+                _mm_prefetch(reinterpret_cast<const char*>(r.ahead + i + 2 * Bytes), _MM_HINT_T1);
+            }
             StepVector<Masked, Reduces>(r, i, valid[0], above[0], c0);
             StepVector<Masked, Reduces>(r, i + Bytes, valid[1], above[1], c1);
             StepVector<Masked, Reduces>(r, i + 2 * Bytes, valid[2], above[2], c2);

@@ -130,6 +130,11 @@ void StepVectors(const StepRows& rows, ChannelTables tables, int begin, int end,
         }
         const int stop = end - i <= (MaxRounds - rounds) * StepBytes ? end : i + (MaxRounds - rounds) * StepBytes;
         for (; i + StepBytes <= stop; i += StepBytes, ++rounds) {
+            if (r.ahead) { // a cache line is one vector
+                _mm_prefetch(reinterpret_cast<const char*>(r.ahead + i), _MM_HINT_T1);
+                _mm_prefetch(reinterpret_cast<const char*>(r.ahead + i + Bytes), _MM_HINT_T1);
+                _mm_prefetch(reinterpret_cast<const char*>(r.ahead + i + 2 * Bytes), _MM_HINT_T1);
+            }
             StepVector<Masked, Reduces>(r, i, valid[0], t[0], c0, All);
             StepVector<Masked, Reduces>(r, i + Bytes, valid[1], t[1], c1, All);
             StepVector<Masked, Reduces>(r, i + 2 * Bytes, valid[2], t[2], c2, All);

@@ -1,7 +1,6 @@
 #pragma once
-// The rule on one byte, from its marks and the three reduced rows: the plain
-// kernels use it for every byte, the vector kernels for rows too short for a
-// vector.
+// The kernels byte by byte: the portable level, and the rows too short for a
+// vector at the others.
 #include "life/Sweep.h"
 
 // v > t on bytes, as a signed compare of both moved down by 128; 0xFF where alive.
@@ -10,30 +9,6 @@ inline std::uint8_t LiveMask(std::uint8_t v, std::int8_t above)
     return std::uint8_t(-(std::int8_t(v ^ 0x80) > above));
 }
 
-// Byte i's next value; reduces the row below into count2/xor2 first when its marks are given.
-inline std::uint8_t NextByte(const StepRows& r, ChannelTables tables, int i)
-{
-    std::int8_t c2;
-    std::uint8_t x2;
-    if (r.belowMask) {
-        c2 = std::int8_t(r.belowMask[i - 3] + r.belowMask[i] + r.belowMask[i + 3]);
-        x2 = std::uint8_t(r.belowLive[i - 3] ^ r.belowLive[i] ^ r.belowLive[i + 3]);
-        r.count2[i] = c2;
-        r.xor2[i] = x2;
-    } else {
-        c2 = r.count2[i];
-        x2 = r.xor2[i];
-    }
-    // Minus the eight neighbours' live count, and their live values' xor.
-    const std::int8_t neighbours = std::int8_t(r.count0[i] + r.count1[i] + c2 - std::int8_t(r.mask[i]));
-    const std::uint8_t x = std::uint8_t(r.xor0[i] ^ r.xor1[i] ^ x2 ^ r.live[i]);
-    const std::uint8_t keep = std::uint8_t(-(neighbours == -2));
-    const std::uint8_t born = std::uint8_t(-(neighbours == -3));
-    const std::uint8_t next = std::uint8_t((r.row[i] & keep) | (x & born));
-    return tables.valid ? std::uint8_t(next & tables.valid[i]) : next;
-}
-
-// The kernels byte by byte: the portable level, and the short rows of the others.
 inline void PlainMark(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const std::int8_t* above,
                       int bytes)
 {
@@ -55,11 +30,29 @@ inline void PlainReduce(const std::uint8_t* mask, const std::uint8_t* live, std:
 
 inline void PlainStep(const StepRows& rows, ChannelTables tables, int begin, int end, LiveTally& tally)
 {
-    long long* living = tally.living;
+    if (rows.belowMask) PlainReduce(rows.belowMask, rows.belowLive, rows.count2, rows.xor2, begin, end);
+    // Plain loops over restricted pointers, which the compiler turns into
+    // whatever vectors the processor has.
+    std::uint8_t* __restrict row = rows.row;
+    const std::uint8_t* __restrict mask = rows.mask;
+    const std::uint8_t* __restrict live = rows.live;
+    const std::int8_t* __restrict c0 = rows.count0;
+    const std::int8_t* __restrict c1 = rows.count1;
+    const std::int8_t* __restrict c2 = rows.count2;
+    const std::uint8_t* __restrict x0 = rows.xor0;
+    const std::uint8_t* __restrict x1 = rows.xor1;
+    const std::uint8_t* __restrict x2 = rows.xor2;
+    const std::uint8_t* __restrict valid = tables.valid;
+    for (int i = begin; i < end; ++i) {
+        // Minus the eight neighbours' live count, and their live values' xor.
+        const std::int8_t neighbours = std::int8_t(c0[i] + c1[i] + c2[i] - std::int8_t(mask[i]));
+        const std::uint8_t x = std::uint8_t(x0[i] ^ x1[i] ^ x2[i] ^ live[i]);
+        const std::uint8_t keep = std::uint8_t(-(neighbours == -2));
+        const std::uint8_t born = std::uint8_t(-(neighbours == -3));
+        row[i] = std::uint8_t(((row[i] & keep) | (x & born)) & (valid ? valid[i] : 0xFF));
+    }
+    long long living[3] = {0, 0, 0};
     for (int i = begin; i < end; i += 3)
-        for (int k = 0; k < 3; ++k) {
-            const std::uint8_t next = NextByte(rows, tables, i + k);
-            rows.row[i + k] = next;
-            living[k] += LiveMask(next, tables.above[i + k]) & 1;
-        }
+        for (int k = 0; k < 3; ++k) living[k] += LiveMask(row[i + k], tables.above[i + k]) & 1;
+    for (int k = 0; k < 3; ++k) tally.living[k] += living[k];
 }
