@@ -193,12 +193,11 @@ void LifeRun::Gather(int row)
 
 ChannelTables LifeRun::Tables() const { return {above_.data(), masked_ ? valid_.data() : nullptr}; }
 
-void LifeRun::MarkAndReduce(Band& band, int row, int marks, std::size_t slot)
+void LifeRun::MarkAndReduce(Band& band, int row, std::size_t slot)
 {
-    const std::size_t m = std::size_t(marks);
-    kernels_.Mark(grid_ + std::size_t(row) * gridStride_, band.mask[m].data(), band.live[m].data(), above_.data(),
+    kernels_.Mark(grid_ + std::size_t(row) * gridStride_, band.mask[0].data(), band.live[0].data(), above_.data(),
                   3 * gridWidth_);
-    kernels_.Reduce(band.mask[m].data(), band.live[m].data(), band.count[slot].data(), band.exclusive[slot].data(), 3,
+    kernels_.Reduce(band.mask[0].data(), band.live[0].data(), band.count[slot].data(), band.exclusive[slot].data(), 3,
                     3 * (gridWidth_ - 1));
 }
 
@@ -207,8 +206,8 @@ void LifeRun::PrepareBand(Band& band)
     // The rows on both sides of the band, while they still hold the old
     // generation; the neighbouring bands overwrite them.
     const int above = band.first - 1;
-    MarkAndReduce(band, above, 0, std::size_t(above % 3));
-    MarkAndReduce(band, band.last, 0, 3);
+    MarkAndReduce(band, above, std::size_t(above % 3));
+    MarkAndReduce(band, band.last, 3);
 }
 
 void LifeRun::SweepBand(Band& band)

@@ -64,7 +64,7 @@ private:
     void PrepareCells(int threads);
     void Gather(int row);
     ChannelTables Tables() const;
-    void MarkAndReduce(Band& band, int row, int marks, std::size_t slot);
+    void MarkAndReduce(Band& band, int row, std::size_t slot); // the whole row, into a ring slot
     void PrepareBand(Band& band);
     void SweepBand(Band& band);
     void SweepStrip(Band& band, int left, int right);

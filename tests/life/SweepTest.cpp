@@ -246,7 +246,7 @@ void RandomFill(Raster& picture, std::mt19937& random)
     }
 }
 
-// Runs the engine with one and with two threads, and with the plain kernels,
+// Runs the engine with one and with two threads, and with lower kernel levels,
 // next to the plain sweep, with `draw` applied to every picture after every
 // generation, and compares the whole pictures and the counts.
 void ExpectSameAsReference(int W, int H, int n, Thresholds t, int generations, std::uint32_t seed,
@@ -262,6 +262,7 @@ void ExpectSameAsReference(int W, int H, int n, Thresholds t, int generations, s
     };
     const Engine engines[] = {{"one thread", 1, FastestKernelLevel()},
                               {"two threads", 2, FastestKernelLevel()},
+                              {"AVX2 kernels", 1, KernelLevel::Avx2},
                               {"plain kernels", 1, KernelLevel::Plain}};
     std::vector<Raster> pictures(std::size(engines), expected);
     std::vector<std::unique_ptr<LifeRun>> runs;
