@@ -156,14 +156,9 @@ void StepVectors(const StepRows& rows, ChannelTables tables, int begin, int end,
 
 void Step(const StepRows& rows, ChannelTables tables, int begin, int end, LiveTally& tally)
 {
-    const bool reduces = rows.belowMask != nullptr;
-    if (tables.valid) {
-        if (reduces) StepVectors<true, true>(rows, tables, begin, end, tally);
-        else StepVectors<true, false>(rows, tables, begin, end, tally);
-    } else {
-        if (reduces) StepVectors<false, true>(rows, tables, begin, end, tally);
-        else StepVectors<false, false>(rows, tables, begin, end, tally);
-    }
+    InRowCase(rows, tables, [&](auto masked, auto reduces) {
+        StepVectors<decltype(masked)::value, decltype(reduces)::value>(rows, tables, begin, end, tally);
+    });
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // vector at the others.
 #include "life/Sweep.h"
 
+#include <type_traits>
+
 // v > t on bytes, as a signed compare of both moved down by 128; 0xFF where alive.
 inline std::uint8_t LiveMask(std::uint8_t v, std::int8_t above)
 {
@@ -55,4 +57,19 @@ inline void PlainStep(const StepRows& rows, ChannelTables tables, int begin, int
     for (int i = begin; i < end; i += 3)
         for (int k = 0; k < 3; ++k) living[k] += LiveMask(row[i + k], tables.above[i + k]) & 1;
     for (int k = 0; k < 3; ++k) tally.living[k] += living[k];
+}
+
+// Calls step(masked, reduces) with the row's case as compile-time constants,
+// so that each case's vector loop carries no test.
+template <class Step>
+void InRowCase(const StepRows& rows, ChannelTables tables, Step step)
+{
+    const bool reduces = rows.belowMask != nullptr;
+    if (tables.valid) {
+        if (reduces) step(std::true_type{}, std::true_type{});
+        else step(std::true_type{}, std::false_type{});
+    } else {
+        if (reduces) step(std::false_type{}, std::true_type{});
+        else step(std::false_type{}, std::false_type{});
+    }
 }

@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 class HelpTest : public FormTest {
@@ -20,6 +24,11 @@ protected:
         startDir_ = fs::current_path();
         programDir_ = fs::path(QCoreApplication::applicationDirPath().toStdString());
         document_ = programDir_ / "Pixolen.chm";
+        // The document beside the program is one file for every test process
+        // that ctest runs at once: one help test at a time.
+        lock_ = ::open((programDir_ / "Pixolen.chm.lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        ASSERT_GE(lock_, 0);
+        ASSERT_EQ(::flock(lock_, LOCK_EX), 0);
         ASSERT_FALSE(fs::exists(document_)) << "left over from an earlier run: " << document_;
         fs::current_path(fs::temp_directory_path()); // anywhere but the program's folder
     }
@@ -28,11 +37,13 @@ protected:
         std::error_code ignored;
         fs::remove(document_, ignored);
         fs::current_path(startDir_);
+        if (lock_ >= 0) ::close(lock_); // and the lock with it
         FormTest::TearDown();
     }
     void PutDocumentBesideTheProgram() { std::ofstream(document_) << "help"; }
 
     fs::path startDir_, programDir_, document_;
+    int lock_ = -1;
 };
 
 TEST_F(HelpTest, ContentsAndIndexOpenTheGuideInTheHelpWindow)
