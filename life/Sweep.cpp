@@ -15,7 +15,8 @@ constexpr SweepKernels Plain{PlainMark, PlainReduce, PlainStep};
 
 void LiveTally::Settle()
 {
-    for (int p = 0; p < PendingBytes; ++p) living[p % 3] += pending[p];
+    for (int p = 0; p < PendingBytes; p += 3)
+        for (int k = 0; k < 3; ++k) living[k] += pending[p + k];
     std::fill(std::begin(pending), std::end(pending), std::uint8_t(0));
     rounds = 0;
 }
