@@ -63,7 +63,7 @@ void Reduce(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* cou
     if (i < end) ReduceVector(mask, live, count, exclusive, end - Bytes);
 }
 
-// The next values of the 32 bytes from i; see NextByte.
+// The next values of the 32 bytes from i, from the marks and the reduced rows.
 template <bool Masked, bool Reduces>
 inline Vector NextVector(const StepRows& r, int i, Vector valid)
 {

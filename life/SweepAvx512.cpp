@@ -68,7 +68,7 @@ void Reduce(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* cou
     }
 }
 
-// The next values of the bytes from i in `bits`; see NextByte.
+// The next values of the bytes from i in `bits`, from the marks and the reduced rows.
 template <bool Masked, bool Reduces>
 inline Vector NextVector(const StepRows& r, int i, Vector valid, Bits bits)
 {
