@@ -5,8 +5,8 @@
 
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
