@@ -47,20 +47,25 @@ void Mark(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const
     if (i < bytes) MarkVector(row, mask, live, Load(above + bytes - Bytes), bytes - Bytes);
 }
 
+// Reduces the marks of the 32 bytes from i into count and exclusive, and
+// gives what it stored.
 inline void ReduceVector(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count,
-                         std::uint8_t* exclusive, int i)
+                         std::uint8_t* exclusive, int i, Vector& c, Vector& x)
 {
-    Store(count + i, _mm256_add_epi8(_mm256_add_epi8(Load(mask + i - 3), Load(mask + i)), Load(mask + i + 3)));
-    Store(exclusive + i, _mm256_xor_si256(_mm256_xor_si256(Load(live + i - 3), Load(live + i)), Load(live + i + 3)));
+    c = _mm256_add_epi8(_mm256_add_epi8(Load(mask + i - 3), Load(mask + i)), Load(mask + i + 3));
+    x = _mm256_xor_si256(_mm256_xor_si256(Load(live + i - 3), Load(live + i)), Load(live + i + 3));
+    Store(count + i, c);
+    Store(exclusive + i, x);
 }
 
 void Reduce(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count, std::uint8_t* exclusive,
             int begin, int end)
 {
     if (end - begin < Bytes) return PlainReduce(mask, live, count, exclusive, begin, end);
+    Vector c, x;
     int i = begin;
-    for (; i + Bytes <= end; i += Bytes) ReduceVector(mask, live, count, exclusive, i);
-    if (i < end) ReduceVector(mask, live, count, exclusive, end - Bytes);
+    for (; i + Bytes <= end; i += Bytes) ReduceVector(mask, live, count, exclusive, i, c, x);
+    if (i < end) ReduceVector(mask, live, count, exclusive, end - Bytes, c, x);
 }
 
 // The next values of the 32 bytes from i, from the marks and the reduced rows.
@@ -69,12 +74,7 @@ inline Vector NextVector(const StepRows& r, int i, Vector valid)
 {
     Vector c2, x2;
     if (Reduces) {
-        c2 = _mm256_add_epi8(_mm256_add_epi8(Load(r.belowMask + i - 3), Load(r.belowMask + i)),
-                             Load(r.belowMask + i + 3));
-        x2 = _mm256_xor_si256(_mm256_xor_si256(Load(r.belowLive + i - 3), Load(r.belowLive + i)),
-                              Load(r.belowLive + i + 3));
-        Store(r.count2 + i, c2);
-        Store(r.xor2 + i, x2);
+        ReduceVector(r.belowMask, r.belowLive, r.count2, r.xor2, i, c2, x2);
     } else {
         c2 = Load(r.count2 + i);
         x2 = Load(r.xor2 + i);

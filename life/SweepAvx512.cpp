@@ -54,18 +54,23 @@ void Mark(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const
     for (int k = 0; i < bytes; ++k, i += Bytes) MarkVector(row, mask, live, t[k], i, First(bytes - i));
 }
 
+// Reduces the marks of the bytes from i in `bits` into count and exclusive,
+// and gives what it stored.
+inline void ReduceVector(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count,
+                         std::uint8_t* exclusive, int i, Bits bits, Vector& c, Vector& x)
+{
+    c = _mm512_add_epi8(_mm512_add_epi8(Load(mask + i - 3, bits), Load(mask + i, bits)), Load(mask + i + 3, bits));
+    x = _mm512_ternarylogic_epi32(Load(live + i - 3, bits), Load(live + i, bits), Load(live + i + 3, bits),
+                                  0x96); // a ^ b ^ c
+    Store(count + i, c, bits);
+    Store(exclusive + i, x, bits);
+}
+
 void Reduce(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count, std::uint8_t* exclusive,
             int begin, int end)
 {
-    for (int i = begin; i < end; i += Bytes) {
-        const Bits bits = First(end - i);
-        Store(count + i,
-              _mm512_add_epi8(_mm512_add_epi8(Load(mask + i - 3, bits), Load(mask + i, bits)), Load(mask + i + 3, bits)),
-              bits);
-        Store(exclusive + i,
-              _mm512_ternarylogic_epi32(Load(live + i - 3, bits), Load(live + i, bits), Load(live + i + 3, bits), 0x96),
-              bits);
-    }
+    Vector c, x;
+    for (int i = begin; i < end; i += Bytes) ReduceVector(mask, live, count, exclusive, i, First(end - i), c, x);
 }
 
 // The next values of the bytes from i in `bits`, from the marks and the reduced rows.
@@ -74,12 +79,7 @@ inline Vector NextVector(const StepRows& r, int i, Vector valid, Bits bits)
 {
     Vector c2, x2;
     if (Reduces) {
-        c2 = _mm512_add_epi8(_mm512_add_epi8(Load(r.belowMask + i - 3, bits), Load(r.belowMask + i, bits)),
-                             Load(r.belowMask + i + 3, bits));
-        x2 = _mm512_ternarylogic_epi32(Load(r.belowLive + i - 3, bits), Load(r.belowLive + i, bits),
-                                       Load(r.belowLive + i + 3, bits), 0x96); // a ^ b ^ c
-        Store(r.count2 + i, c2, bits);
-        Store(r.xor2 + i, x2, bits);
+        ReduceVector(r.belowMask, r.belowLive, r.count2, r.xor2, i, bits, c2, x2);
     } else {
         c2 = Load(r.count2 + i, bits);
         x2 = Load(r.xor2 + i, bits);
