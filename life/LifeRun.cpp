@@ -21,9 +21,9 @@ constexpr int ChunkPixels = 64;
 // their threshold pattern this far from where they start.
 constexpr int VectorStepBytes = 192;
 constexpr std::size_t TablePadding = 192;
-// The width of the strips a band is swept in: its reduced rows and marks,
-// ten such rows, fit in the first-level cache.
-constexpr int StripBytes = 8 * VectorStepBytes;
+// The width of the strips a band is swept in: its reduced rows, eight such
+// rows, and the picture rows being read fit in the first-level cache.
+constexpr int StripBytes = 16 * VectorStepBytes;
 // How far below the row being stepped a strip's rows are fetched.
 constexpr int PrefetchRows = 4;
 
@@ -115,8 +115,6 @@ void LifeRun::PrepareCells(int threads)
     for (Band& band : bands_) {
         for (auto& c : band.count) c.resize(bytes);
         for (auto& x : band.exclusive) x.resize(bytes);
-        for (auto& m : band.mask) m.resize(bytes);
-        for (auto& l : band.live) l.resize(bytes);
         for (auto& c : band.column) c.resize(3 * std::size_t(gridHeight_));
         if (n > 1) band.expanded.resize(std::size_t(columns_) * std::size_t(n) * 3 + 4);
     }
@@ -193,12 +191,10 @@ void LifeRun::Gather(int row)
 
 ChannelTables LifeRun::Tables() const { return {above_.data(), masked_ ? valid_.data() : nullptr}; }
 
-void LifeRun::MarkAndReduce(Band& band, int row, std::size_t slot)
+void LifeRun::ReduceRow(Band& band, int row, std::size_t slot)
 {
-    kernels_.Mark(grid_ + std::size_t(row) * gridStride_, band.mask[0].data(), band.live[0].data(), above_.data(),
-                  3 * gridWidth_);
-    kernels_.Reduce(band.mask[0].data(), band.live[0].data(), band.count[slot].data(), band.exclusive[slot].data(), 3,
-                    3 * (gridWidth_ - 1));
+    kernels_.Reduce(grid_ + std::size_t(row) * gridStride_, above_.data(), band.count[slot].data(),
+                    band.exclusive[slot].data(), 3, 3 * (gridWidth_ - 1));
 }
 
 void LifeRun::PrepareBand(Band& band)
@@ -206,13 +202,13 @@ void LifeRun::PrepareBand(Band& band)
     // The rows on both sides of the band, while they still hold the old
     // generation; the neighbouring bands overwrite them.
     const int above = band.first - 1;
-    MarkAndReduce(band, above, std::size_t(above % 3));
-    MarkAndReduce(band, band.last, 3);
+    ReduceRow(band, above, std::size_t(above % 3));
+    ReduceRow(band, band.last, 3);
 }
 
 void LifeRun::SweepBand(Band& band)
 {
-    // Strip by strip, so that the reduced rows and marks of a strip stay in the
+    // Strip by strip, so that the reduced rows of a strip stay in the
     // first-level cache while it goes down the band's rows. The strips after
     // the first start on a cache line of the reduced rows.
     const int begin = 3, end = 3 * (gridWidth_ - 1);
@@ -229,43 +225,40 @@ void LifeRun::SweepStrip(Band& band, int left, int right)
     const ChannelTables tables = Tables();
     auto row = [&](int y) { return grid_ + std::size_t(y) * gridStride_; };
     auto slot = [&](int y) { return std::size_t(y == band.last ? 3 : y % 3); };
-    // The strip to the left has replaced the 3 bytes before this one: their
-    // old values were kept in a column as it went.
-    auto mark = [&](int y, std::size_t marks) {
-        std::uint8_t* mask = band.mask[marks].data();
-        std::uint8_t* live = band.live[marks].data();
-        const std::uint8_t* before = left == begin ? row(y) : band.column[0].data() + 3 * std::size_t(y);
-        kernels_.Mark(before, mask + left - 3, live + left - 3, above_.data() + left - 3, 3);
-        kernels_.Mark(row(y) + left, mask + left, live + left, above_.data() + left, right + 3 - left);
+    // The strip to the left has replaced the 3 bytes before this one, which
+    // reducing row y reads: their old values, kept in a column as it went,
+    // stand in for them meanwhile.
+    auto withOldEdge = [&](int y, auto reduce) {
+        if (left == begin) return reduce();
+        std::uint8_t* edge = row(y) + left - 3;
+        std::uint8_t* old = band.column[0].data() + 3 * std::size_t(y);
+        std::swap_ranges(edge, edge + 3, old);
+        reduce();
+        std::swap_ranges(edge, edge + 3, old);
     };
-    int marks = 0; // which of the band's two marks hold row y's
-    mark(band.first, std::size_t(marks));
-    kernels_.Reduce(band.mask[std::size_t(marks)].data(), band.live[std::size_t(marks)].data(),
-                    band.count[slot(band.first)].data(), band.exclusive[slot(band.first)].data(), left, right);
+    withOldEdge(band.first, [&] {
+        kernels_.Reduce(row(band.first), above_.data(), band.count[slot(band.first)].data(),
+                        band.exclusive[slot(band.first)].data(), left, right);
+    });
     for (int y = band.first; y < band.last; ++y) {
         const std::size_t up = slot(y - 1), mid = slot(y), down = slot(y + 1);
-        const std::size_t own = std::size_t(marks), below = std::size_t(1 - marks);
         // The row below the band was reduced before the band began: it is
         // already the next band's.
         const bool reducesBelow = y + 1 < band.last;
-        if (reducesBelow) mark(y + 1, below);
         if (right < end) std::memcpy(band.column[1].data() + 3 * std::size_t(y), row(y) + right - 3, 3);
         const StepRows rows{row(y),
-                            band.mask[own].data(),
-                            band.live[own].data(),
                             band.count[up].data(),
                             band.exclusive[up].data(),
                             band.count[mid].data(),
                             band.exclusive[mid].data(),
                             band.count[down].data(),
                             band.exclusive[down].data(),
-                            reducesBelow ? band.mask[below].data() : nullptr,
-                            reducesBelow ? band.live[below].data() : nullptr,
+                            reducesBelow ? row(y + 1) : nullptr,
                             // Rows come from memory in short pieces, too short for the
                             // processor to see the stream: ask for them a few rows ahead.
                             y + PrefetchRows < band.last ? row(y + PrefetchRows) : nullptr};
-        kernels_.Step(rows, tables, left, right, band.tally);
-        marks = 1 - marks;
+        if (reducesBelow) withOldEdge(y + 1, [&] { kernels_.Step(rows, tables, left, right, band.tally); });
+        else kernels_.Step(rows, tables, left, right, band.tally);
     }
     std::swap(band.column[0], band.column[1]);
 }

@@ -53,7 +53,6 @@ private:
         int first = 0, last = 0; // grid rows [first, last)
         std::array<AlignedRow<std::int8_t>, 4> count; // three rows in a ring, and the row below the band
         std::array<AlignedRow<std::uint8_t>, 4> exclusive;
-        std::array<AlignedRow<std::uint8_t>, 2> mask, live; // the marks of a row and of the row below it
         // Per row, the old values of the 3 bytes before the strip being swept,
         // and of the last 3 bytes of that strip, for the next one.
         std::array<std::vector<std::uint8_t>, 2> column;
@@ -64,7 +63,7 @@ private:
     void PrepareCells(int threads);
     void Gather(int row);
     ChannelTables Tables() const;
-    void MarkAndReduce(Band& band, int row, std::size_t slot); // the whole row, into a ring slot
+    void ReduceRow(Band& band, int row, std::size_t slot); // the whole row, into a ring slot
     void PrepareBand(Band& band);
     void SweepBand(Band& band);
     void SweepStrip(Band& band, int left, int right);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr SweepKernels Plain{PlainMark, PlainReduce, PlainStep};
+constexpr SweepKernels Plain{PlainReduce, PlainStep};
 
 } // namespace
 

@@ -4,11 +4,11 @@
 // red), and its neighbours are the bytes 3 apart in its own row and in the
 // rows above and below.
 //
-// Each row is looked at once to mark which bytes live, and its marks are
-// reduced, once, to a live count and an exclusive-or of live values over the
-// bytes i - 3, i and i + 3. A byte's count and xor are then the three reduced
-// rows' values less its own marks: a handful of operations per byte, and
-// liveness is decided once per byte, not nine times.
+// Each row is reduced once, straight from its values, to a live count and an
+// exclusive-or of live values over the bytes i - 3, i and i + 3. A byte's
+// count and xor are then the three reduced rows' values less its own: three
+// compares per byte where the neighbours need eight, and nothing stored per
+// row but the two reduced arrays.
 #include <cstddef>
 #include <cstdint>
 
@@ -23,16 +23,13 @@ struct ChannelTables {
 // What one step reads and writes; every pointer is to the start of a row.
 struct StepRows {
     std::uint8_t* row;          // replaced, in place, by its next values
-    const std::uint8_t* mask;   // the row's marks: 0xFF where the old value lives
-    const std::uint8_t* live;   // and the old value where it lives, else 0
     const std::int8_t* count0;  // the row above, reduced
     const std::uint8_t* xor0;
     const std::int8_t* count1;  // the row itself, reduced
     const std::uint8_t* xor1;
-    std::int8_t* count2;        // the row below, reduced: written here from the
-    std::uint8_t* xor2;         // row below's marks, or read when they are null
-    const std::uint8_t* belowMask;
-    const std::uint8_t* belowLive;
+    std::int8_t* count2;        // the row below, reduced: written here from
+    std::uint8_t* xor2;         // `below`, or read when it is null
+    const std::uint8_t* below;  // the row below, still holding its old values
     // A row needed a few rows later, asked for from memory as the step goes
     // (spread over the step, the requests never queue up), or null.
     const std::uint8_t* ahead = nullptr;
@@ -50,13 +47,10 @@ struct LiveTally {
 };
 
 struct SweepKernels {
-    // Marks the bytes [0, bytes) of `row` (bytes a multiple of 3).
-    void (*Mark)(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const std::int8_t* above,
-                 int bytes);
-    // Reduces marks over [begin, end): count is minus the number of live bytes
-    // among i - 3, i and i + 3, exclusive their live values' xor. The marks
-    // must cover [begin - 3, end + 3).
-    void (*Reduce)(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count, std::uint8_t* exclusive,
+    // Reduces `row` over [begin, end): count is minus the number of live bytes
+    // among i - 3, i and i + 3, exclusive their live values' xor. Reads the
+    // row's bytes [begin - 3, end + 3); begin and end are multiples of 3.
+    void (*Reduce)(const std::uint8_t* row, const std::int8_t* above, std::int8_t* count, std::uint8_t* exclusive,
                    int begin, int end);
     // Replaces the bytes [begin, end) of rows.row by their next values and
     // counts the living ones. begin and end are multiples of 3.

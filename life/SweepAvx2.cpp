@@ -27,65 +27,51 @@ inline Vector LiveMask(Vector v, Vector above)
     return _mm256_cmpgt_epi8(_mm256_xor_si256(v, _mm256_set1_epi8(char(0x80))), above);
 }
 
-inline void MarkVector(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, Vector above, int i)
+// Reduces the 32 bytes from i of `row` into count and exclusive, and gives
+// what it stored.
+inline void ReduceVector(const std::uint8_t* row, std::int8_t* count, std::uint8_t* exclusive, Vector above, int i,
+                         Vector& c, Vector& x)
 {
-    const Vector v = Load(row + i);
-    const Vector m = LiveMask(v, above);
-    Store(mask + i, m);
-    Store(live + i, _mm256_and_si256(v, m));
-}
-
-void Mark(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const std::int8_t* above, int bytes)
-{
-    if (bytes < Bytes) return PlainMark(row, mask, live, above, bytes);
-    const Vector a[3] = {Load(above), Load(above + Bytes), Load(above + 2 * Bytes)};
-    int i = 0;
-    for (; i + StepBytes <= bytes; i += StepBytes)
-        for (int k = 0; k < 3; ++k) MarkVector(row, mask, live, a[k], i + k * Bytes);
-    for (int k = 0; i + Bytes <= bytes; ++k, i += Bytes) MarkVector(row, mask, live, a[k], i);
-    // The last bytes as one vector that overlaps the ones before it.
-    if (i < bytes) MarkVector(row, mask, live, Load(above + bytes - Bytes), bytes - Bytes);
-}
-
-// Reduces the marks of the 32 bytes from i into count and exclusive, and
-// gives what it stored.
-inline void ReduceVector(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count,
-                         std::uint8_t* exclusive, int i, Vector& c, Vector& x)
-{
-    c = _mm256_add_epi8(_mm256_add_epi8(Load(mask + i - 3), Load(mask + i)), Load(mask + i + 3));
-    x = _mm256_xor_si256(_mm256_xor_si256(Load(live + i - 3), Load(live + i)), Load(live + i + 3));
+    const Vector a = Load(row + i - 3), b = Load(row + i), d = Load(row + i + 3);
+    const Vector la = LiveMask(a, above), lb = LiveMask(b, above), ld = LiveMask(d, above);
+    c = _mm256_add_epi8(_mm256_add_epi8(la, lb), ld);
+    x = _mm256_xor_si256(_mm256_xor_si256(_mm256_and_si256(a, la), _mm256_and_si256(b, lb)), _mm256_and_si256(d, ld));
     Store(count + i, c);
     Store(exclusive + i, x);
 }
 
-void Reduce(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count, std::uint8_t* exclusive,
+void Reduce(const std::uint8_t* row, const std::int8_t* above, std::int8_t* count, std::uint8_t* exclusive,
             int begin, int end)
 {
-    if (end - begin < Bytes) return PlainReduce(mask, live, count, exclusive, begin, end);
+    if (end - begin < Bytes) return PlainReduce(row, above, count, exclusive, begin, end);
+    const Vector a[3] = {Load(above + begin), Load(above + begin + Bytes), Load(above + begin + 2 * Bytes)};
     Vector c, x;
-    int i = begin;
-    for (; i + Bytes <= end; i += Bytes) ReduceVector(mask, live, count, exclusive, i, c, x);
-    if (i < end) ReduceVector(mask, live, count, exclusive, end - Bytes, c, x);
+    int i = begin, k = 0;
+    for (; i + Bytes <= end; i += Bytes, k = k == 2 ? 0 : k + 1) ReduceVector(row, count, exclusive, a[k], i, c, x);
+    // The last bytes as one vector that overlaps the ones before it.
+    if (i < end) ReduceVector(row, count, exclusive, Load(above + end - Bytes), end - Bytes, c, x);
 }
 
-// The next values of the 32 bytes from i, from the marks and the reduced rows.
+// The next values of the 32 bytes from i, from the reduced rows.
 template <bool Masked, bool Reduces>
-inline Vector NextVector(const StepRows& r, int i, Vector valid)
+inline Vector NextVector(const StepRows& r, int i, Vector above, Vector valid)
 {
     Vector c2, x2;
     if (Reduces) {
-        ReduceVector(r.belowMask, r.belowLive, r.count2, r.xor2, i, c2, x2);
+        ReduceVector(r.below, r.count2, r.xor2, above, i, c2, x2);
     } else {
         c2 = Load(r.count2 + i);
         x2 = Load(r.xor2 + i);
     }
+    const Vector own = Load(r.row + i);
+    const Vector lives = LiveMask(own, above);
     const Vector all = _mm256_add_epi8(_mm256_add_epi8(Load(r.count0 + i), Load(r.count1 + i)), c2);
-    const Vector neighbours = _mm256_sub_epi8(all, Load(r.mask + i));
+    const Vector neighbours = _mm256_sub_epi8(all, lives);
     const Vector x = _mm256_xor_si256(_mm256_xor_si256(Load(r.xor0 + i), Load(r.xor1 + i)),
-                                      _mm256_xor_si256(x2, Load(r.live + i)));
+                                      _mm256_xor_si256(x2, _mm256_and_si256(own, lives)));
     const Vector keep = _mm256_cmpeq_epi8(neighbours, _mm256_set1_epi8(-2));
     const Vector born = _mm256_cmpeq_epi8(neighbours, _mm256_set1_epi8(-3));
-    const Vector next = _mm256_or_si256(_mm256_and_si256(Load(r.row + i), keep), _mm256_and_si256(x, born));
+    const Vector next = _mm256_or_si256(_mm256_and_si256(own, keep), _mm256_and_si256(x, born));
     return Masked ? _mm256_and_si256(next, valid) : next;
 }
 
@@ -94,7 +80,7 @@ template <bool Masked, bool Reduces>
 __attribute__((always_inline)) inline void StepVector(const StepRows& r, int i, Vector valid, Vector above,
                                                       Vector& counter)
 {
-    const Vector next = NextVector<Masked, Reduces>(r, i, valid);
+    const Vector next = NextVector<Masked, Reduces>(r, i, above, valid);
     Store(r.row + i, next);
     counter = _mm256_sub_epi8(counter, LiveMask(next, above));
 }
@@ -110,7 +96,8 @@ void StepVectors(const StepRows& rows, ChannelTables tables, int begin, int end,
     // first: the row is replaced in place, and this vector reads old values.
     Vector last{};
     if (vectorsEnd < end)
-        last = NextVector<Masked, Reduces>(r, end - Bytes, Masked ? Load(tables.valid + end - Bytes) : Vector{});
+        last = NextVector<Masked, Reduces>(r, end - Bytes, Load(tables.above + end - Bytes),
+                                           Masked ? Load(tables.valid + end - Bytes) : Vector{});
 
     Vector above[3], valid[3];
     for (int k = 0; k < 3; ++k) {
@@ -170,7 +157,7 @@ void Step(const StepRows& rows, ChannelTables tables, int begin, int end, LiveTa
 
 #pragma GCC pop_options
 
-SweepKernels Avx2Kernels() { return {Mark, Reduce, Step}; }
+SweepKernels Avx2Kernels() { return {Reduce, Step}; }
 
 #else
 

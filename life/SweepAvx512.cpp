@@ -6,8 +6,10 @@
 #include <immintrin.h>
 
 // Only these functions use AVX-512; the rest of the program runs on any x86-64.
+// Scheduled for a processor that has it: measured about a tenth faster than
+// the generic schedule.
 #pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw,avx512vl")
+#pragma GCC target("avx512f,avx512bw,avx512vl,tune=icelake-server")
 
 namespace {
 
@@ -36,61 +38,54 @@ inline Vector Thresholds(const std::int8_t* above, Bits bits)
     return _mm512_xor_si512(Load(above, bits), _mm512_set1_epi8(char(0x80)));
 }
 
-inline void MarkVector(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, Vector thresholds, int i,
-                       Bits bits)
+// Reduces the bytes from i in `bits` of `row` into count and exclusive, and
+// gives what it stored.
+inline void ReduceVector(const std::uint8_t* row, std::int8_t* count, std::uint8_t* exclusive, Vector thresholds,
+                         int i, Bits bits, Vector& c, Vector& x)
 {
-    const Vector v = Load(row + i, bits);
-    const Bits alive = _mm512_cmpgt_epu8_mask(v, thresholds);
-    Store(mask + i, _mm512_movm_epi8(alive), bits);
-    Store(live + i, _mm512_maskz_mov_epi8(alive, v), bits);
-}
-
-void Mark(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const std::int8_t* above, int bytes)
-{
-    const Vector t[3] = {Thresholds(above, All), Thresholds(above + Bytes, All), Thresholds(above + 2 * Bytes, All)};
-    int i = 0;
-    for (; i + StepBytes <= bytes; i += StepBytes)
-        for (int k = 0; k < 3; ++k) MarkVector(row, mask, live, t[k], i + k * Bytes, All);
-    for (int k = 0; i < bytes; ++k, i += Bytes) MarkVector(row, mask, live, t[k], i, First(bytes - i));
-}
-
-// Reduces the marks of the bytes from i in `bits` into count and exclusive,
-// and gives what it stored.
-inline void ReduceVector(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count,
-                         std::uint8_t* exclusive, int i, Bits bits, Vector& c, Vector& x)
-{
-    c = _mm512_add_epi8(_mm512_add_epi8(Load(mask + i - 3, bits), Load(mask + i, bits)), Load(mask + i + 3, bits));
-    x = _mm512_ternarylogic_epi32(Load(live + i - 3, bits), Load(live + i, bits), Load(live + i + 3, bits),
-                                  0x96); // a ^ b ^ c
+    const Vector a = Load(row + i - 3, bits), b = Load(row + i, bits), d = Load(row + i + 3, bits);
+    const Bits la = _mm512_cmpgt_epu8_mask(a, thresholds), lb = _mm512_cmpgt_epu8_mask(b, thresholds),
+               ld = _mm512_cmpgt_epu8_mask(d, thresholds);
+    const Vector minusOne = _mm512_set1_epi8(-1);
+    c = _mm512_movm_epi8(la); // -1 where a lives, then one less for each of b and d that does
+    c = _mm512_mask_add_epi8(c, lb, c, minusOne);
+    c = _mm512_mask_add_epi8(c, ld, c, minusOne);
+    x = _mm512_ternarylogic_epi32(_mm512_maskz_mov_epi8(la, a), _mm512_maskz_mov_epi8(lb, b),
+                                  _mm512_maskz_mov_epi8(ld, d), 0x96); // a ^ b ^ c
     Store(count + i, c, bits);
     Store(exclusive + i, x, bits);
 }
 
-void Reduce(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count, std::uint8_t* exclusive,
+void Reduce(const std::uint8_t* row, const std::int8_t* above, std::int8_t* count, std::uint8_t* exclusive,
             int begin, int end)
 {
+    const Vector t[3] = {Thresholds(above + begin, All), Thresholds(above + begin + Bytes, All),
+                         Thresholds(above + begin + 2 * Bytes, All)};
     Vector c, x;
-    for (int i = begin; i < end; i += Bytes) ReduceVector(mask, live, count, exclusive, i, First(end - i), c, x);
+    for (int i = begin, k = 0; i < end; i += Bytes, k = k == 2 ? 0 : k + 1)
+        ReduceVector(row, count, exclusive, t[k], i, First(end - i), c, x);
 }
 
-// The next values of the bytes from i in `bits`, from the marks and the reduced rows.
+// The next values of the bytes from i in `bits`, from the reduced rows.
 template <bool Masked, bool Reduces>
-inline Vector NextVector(const StepRows& r, int i, Vector valid, Bits bits)
+inline Vector NextVector(const StepRows& r, int i, Vector thresholds, Vector valid, Bits bits)
 {
     Vector c2, x2;
     if (Reduces) {
-        ReduceVector(r.belowMask, r.belowLive, r.count2, r.xor2, i, bits, c2, x2);
+        ReduceVector(r.below, r.count2, r.xor2, thresholds, i, bits, c2, x2);
     } else {
         c2 = Load(r.count2 + i, bits);
         x2 = Load(r.xor2 + i, bits);
     }
+    const Vector own = Load(r.row + i, bits);
+    const Bits lives = _mm512_cmpgt_epu8_mask(own, thresholds);
     const Vector all = _mm512_add_epi8(_mm512_add_epi8(Load(r.count0 + i, bits), Load(r.count1 + i, bits)), c2);
-    const Vector neighbours = _mm512_sub_epi8(all, Load(r.mask + i, bits));
+    const Vector neighbours = _mm512_mask_sub_epi8(all, lives, all, _mm512_set1_epi8(-1));
     const Vector x = _mm512_xor_si512(_mm512_ternarylogic_epi32(Load(r.xor0 + i, bits), Load(r.xor1 + i, bits), x2, 0x96),
-                                      Load(r.live + i, bits));
+                                      _mm512_maskz_mov_epi8(lives, own));
     const Bits keep = _mm512_cmpeq_epi8_mask(neighbours, _mm512_set1_epi8(-2));
     const Bits born = _mm512_cmpeq_epi8_mask(neighbours, _mm512_set1_epi8(-3));
-    const Vector next = _mm512_mask_mov_epi8(_mm512_maskz_mov_epi8(born, x), keep, Load(r.row + i, bits));
+    const Vector next = _mm512_mask_mov_epi8(_mm512_maskz_mov_epi8(born, x), keep, own);
     return Masked ? _mm512_and_si512(next, valid) : next;
 }
 
@@ -99,7 +94,7 @@ template <bool Masked, bool Reduces>
 __attribute__((always_inline)) inline void StepVector(const StepRows& r, int i, Vector valid, Vector thresholds,
                                                       Vector& counter, Bits bits)
 {
-    const Vector next = NextVector<Masked, Reduces>(r, i, valid, bits);
+    const Vector next = NextVector<Masked, Reduces>(r, i, thresholds, valid, bits);
     Store(r.row + i, next, bits);
     counter = _mm512_mask_add_epi8(counter, _mm512_cmpgt_epu8_mask(next, thresholds) & bits, counter,
                                    _mm512_set1_epi8(1));
@@ -165,7 +160,7 @@ void Step(const StepRows& rows, ChannelTables tables, int begin, int end, LiveTa
 
 #pragma GCC pop_options
 
-SweepKernels Avx512Kernels() { return {Mark, Reduce, Step}; }
+SweepKernels Avx512Kernels() { return {Reduce, Step}; }
 
 #else
 

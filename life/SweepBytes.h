@@ -11,33 +11,25 @@ inline std::uint8_t LiveMask(std::uint8_t v, std::int8_t above)
     return std::uint8_t(-(std::int8_t(v ^ 0x80) > above));
 }
 
-inline void PlainMark(const std::uint8_t* row, std::uint8_t* mask, std::uint8_t* live, const std::int8_t* above,
-                      int bytes)
-{
-    for (int i = 0; i < bytes; ++i) {
-        const std::uint8_t m = LiveMask(row[i], above[i]);
-        mask[i] = m;
-        live[i] = std::uint8_t(row[i] & m);
-    }
-}
-
-inline void PlainReduce(const std::uint8_t* mask, const std::uint8_t* live, std::int8_t* count,
+inline void PlainReduce(const std::uint8_t* row, const std::int8_t* above, std::int8_t* count,
                         std::uint8_t* exclusive, int begin, int end)
 {
     for (int i = begin; i < end; ++i) {
-        count[i] = std::int8_t(mask[i - 3] + mask[i] + mask[i + 3]);
-        exclusive[i] = std::uint8_t(live[i - 3] ^ live[i] ^ live[i + 3]);
+        // Bytes 3 apart are the same channel: one threshold for all three.
+        const std::uint8_t a = row[i - 3], b = row[i], c = row[i + 3];
+        const std::uint8_t ma = LiveMask(a, above[i]), mb = LiveMask(b, above[i]), mc = LiveMask(c, above[i]);
+        count[i] = std::int8_t(ma + mb + mc);
+        exclusive[i] = std::uint8_t((a & ma) ^ (b & mb) ^ (c & mc));
     }
 }
 
 inline void PlainStep(const StepRows& rows, ChannelTables tables, int begin, int end, LiveTally& tally)
 {
-    if (rows.belowMask) PlainReduce(rows.belowMask, rows.belowLive, rows.count2, rows.xor2, begin, end);
+    if (rows.below) PlainReduce(rows.below, tables.above, rows.count2, rows.xor2, begin, end);
     // Plain loops over restricted pointers, which the compiler turns into
     // whatever vectors the processor has.
     std::uint8_t* __restrict row = rows.row;
-    const std::uint8_t* __restrict mask = rows.mask;
-    const std::uint8_t* __restrict live = rows.live;
+    const std::int8_t* __restrict above = tables.above;
     const std::int8_t* __restrict c0 = rows.count0;
     const std::int8_t* __restrict c1 = rows.count1;
     const std::int8_t* __restrict c2 = rows.count2;
@@ -46,16 +38,18 @@ inline void PlainStep(const StepRows& rows, ChannelTables tables, int begin, int
     const std::uint8_t* __restrict x2 = rows.xor2;
     const std::uint8_t* __restrict valid = tables.valid;
     for (int i = begin; i < end; ++i) {
-        // Minus the eight neighbours' live count, and their live values' xor.
-        const std::int8_t neighbours = std::int8_t(c0[i] + c1[i] + c2[i] - std::int8_t(mask[i]));
-        const std::uint8_t x = std::uint8_t(x0[i] ^ x1[i] ^ x2[i] ^ live[i]);
+        // Minus the eight neighbours' live count, and their live values' xor:
+        // the reduced rows less the byte itself.
+        const std::uint8_t own = row[i], m = LiveMask(own, above[i]);
+        const std::int8_t neighbours = std::int8_t(c0[i] + c1[i] + c2[i] - std::int8_t(m));
+        const std::uint8_t x = std::uint8_t(x0[i] ^ x1[i] ^ x2[i] ^ (own & m));
         const std::uint8_t keep = std::uint8_t(-(neighbours == -2));
         const std::uint8_t born = std::uint8_t(-(neighbours == -3));
-        row[i] = std::uint8_t(((row[i] & keep) | (x & born)) & (valid ? valid[i] : 0xFF));
+        row[i] = std::uint8_t(((own & keep) | (x & born)) & (valid ? valid[i] : 0xFF));
     }
     long long living[3] = {0, 0, 0};
     for (int i = begin; i < end; i += 3)
-        for (int k = 0; k < 3; ++k) living[k] += LiveMask(row[i + k], tables.above[i + k]) & 1;
+        for (int k = 0; k < 3; ++k) living[k] += LiveMask(row[i + k], above[i + k]) & 1;
     for (int k = 0; k < 3; ++k) tally.living[k] += living[k];
 }
 
@@ -64,7 +58,7 @@ inline void PlainStep(const StepRows& rows, ChannelTables tables, int begin, int
 template <class Step>
 void InRowCase(const StepRows& rows, ChannelTables tables, Step step)
 {
-    const bool reduces = rows.belowMask != nullptr;
+    const bool reduces = rows.below != nullptr;
     if (tables.valid) {
         if (reduces) step(std::true_type{}, std::true_type{});
         else step(std::true_type{}, std::false_type{});

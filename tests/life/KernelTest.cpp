@@ -18,7 +18,7 @@ using Row = std::vector<T, AlignedAllocator<T>>;
 
 struct Case {
     int begin, end;
-    bool reduces;          // the step reduces the row below from its marks
+    bool reduces;          // the step reduces the row below as it goes
     Thresholds thresholds; // red, green, blue
     bool line = false;     // a line between two empty rows: every byte keeps living
 };
@@ -64,24 +64,26 @@ void ExpectSameAsPlain(KernelLevel level, int bytes, Case c, std::uint32_t seed)
     // The same work through both kernel sets, each on its own copies.
     struct Result {
         Row<std::uint8_t> row;
-        Row<std::int8_t> count2;
-        Row<std::uint8_t> xor2;
+        Row<std::int8_t> count1, count2;
+        Row<std::uint8_t> xor1, xor2;
         LiveTally tally;
     };
     auto run = [&](const SweepKernels& k) {
         const std::size_t n = std::size_t(bytes);
-        Row<std::uint8_t> mask0(n), live0(n), mask1(n), live1(n), mask2(n), live2(n), x0(n), x1(n);
-        Row<std::int8_t> c0(n), c1(n);
-        Result r{input.row1, Row<std::int8_t>(n), Row<std::uint8_t>(n), {}};
-        k.Mark(input.row0.data(), mask0.data(), live0.data(), above.data(), bytes);
-        k.Mark(input.row1.data(), mask1.data(), live1.data(), above.data(), bytes);
-        k.Mark(input.row2.data(), mask2.data(), live2.data(), above.data(), bytes);
-        k.Reduce(mask0.data(), live0.data(), c0.data(), x0.data(), 3, bytes - 3);
-        k.Reduce(mask1.data(), live1.data(), c1.data(), x1.data(), 3, bytes - 3);
-        if (!c.reduces) k.Reduce(mask2.data(), live2.data(), r.count2.data(), r.xor2.data(), 3, bytes - 3);
-        const StepRows rows{r.row.data(), mask1.data(), live1.data(), c0.data(), x0.data(), c1.data(), x1.data(),
-                            r.count2.data(), r.xor2.data(), c.reduces ? mask2.data() : nullptr,
-                            c.reduces ? live2.data() : nullptr};
+        Row<std::uint8_t> x0(n);
+        Row<std::int8_t> c0(n);
+        Result r{input.row1, Row<std::int8_t>(n), Row<std::int8_t>(n), Row<std::uint8_t>(n), Row<std::uint8_t>(n), {}};
+        k.Reduce(input.row0.data(), above.data(), c0.data(), x0.data(), 3, bytes - 3);
+        k.Reduce(input.row1.data(), above.data(), r.count1.data(), r.xor1.data(), c.begin, c.end);
+        if (!c.reduces) k.Reduce(input.row2.data(), above.data(), r.count2.data(), r.xor2.data(), 3, bytes - 3);
+        const StepRows rows{r.row.data(),
+                            c0.data(),
+                            x0.data(),
+                            r.count1.data(),
+                            r.xor1.data(),
+                            r.count2.data(),
+                            r.xor2.data(),
+                            c.reduces ? input.row2.data() : nullptr};
         // Twice over the same bytes' halves, as strips do, so that counters carry over.
         const int middle = c.begin + (c.end - c.begin) / 6 * 3;
         k.Step(rows, tables, c.begin, middle, r.tally);
@@ -92,6 +94,8 @@ void ExpectSameAsPlain(KernelLevel level, int bytes, Case c, std::uint32_t seed)
     const Result expected = run(KernelsFor(KernelLevel::Plain));
     const Result got = run(KernelsFor(level));
     EXPECT_TRUE(got.row == expected.row);
+    EXPECT_TRUE(got.count1 == expected.count1);
+    EXPECT_TRUE(got.xor1 == expected.xor1);
     EXPECT_TRUE(got.count2 == expected.count2);
     EXPECT_TRUE(got.xor2 == expected.xor2);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(got.tally.living[k], expected.tally.living[k]) << "channel " << k;
