@@ -212,7 +212,7 @@ void LifeRun::SweepBand(Band& band)
     // first-level cache while it goes down the band's rows. The strips after
     // the first start on a cache line of the reduced rows.
     const int begin = 3, end = 3 * (gridWidth_ - 1);
-    for (int left = begin, right = std::min(end, VectorStepBytes); left < end;
+    for (int left = begin, right = std::min(end, VectorStepBytes + StripBytes); left < end;
          left = right, right = std::min(end, right + StripBytes))
         SweepStrip(band, left, right);
     band.tally.Settle();
