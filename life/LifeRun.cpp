@@ -209,8 +209,9 @@ void LifeRun::PrepareBand(Band& band)
 void LifeRun::SweepBand(Band& band)
 {
     // Strip by strip, so that the reduced rows of a strip stay in the
-    // first-level cache while it goes down the band's rows. The strips after
-    // the first start on a cache line of the reduced rows.
+    // first-level cache while it goes down the band's rows. The first strip
+    // runs a whole strip past the first cache line of the reduced rows, so
+    // that the others start on one and none is too narrow to pay its way.
     const int begin = 3, end = 3 * (gridWidth_ - 1);
     for (int left = begin, right = std::min(end, VectorStepBytes + StripBytes); left < end;
          left = right, right = std::min(end, right + StripBytes))
