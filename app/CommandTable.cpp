@@ -1,6 +1,13 @@
 // The command table and the menus and toolbars that name its actions.
 #include "app/Icons.h"
 #include "app/Unit1.h"
+#include "io/ClipboardCommands.h"
+#include "io/Diagnostics.h"
+#include "io/FileCommands.h"
+#include "io/HelpCommands.h"
+#include "life/RunControl.h"
+#include "raster/AreaCommands.h"
+#include "raster/FillCommands.h"
 #include "platform/Application.h"
 #include "platform/CoolBar.h"
 
@@ -29,42 +36,50 @@ std::function<void()> OnFocusedEdit(Operation operation)
     };
 }
 
+// The handler of the commands that `owner` will hold once the window has built
+// them (the controls they work on come after the command table).
+template <class Commands>
+std::function<void()> On(const std::unique_ptr<Commands>& owner, void (Commands::*handler)())
+{
+    return [&owner, handler] { ((*owner).*handler)(); };
+}
+
 } // namespace
 
 void TForm1::CreateCommandTable()
 {
     auto on = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     FileNew = MakeAction("FileNew", "新規作成(&N)", "ファイルの新規作成します", IconNew, on(&TForm1::FileNewExecute));
-    FileOpen = MakeAction("FileOpen", "開く(&O)", "ファイルを開きます", IconOpen, on(&TForm1::FileOpenExecute));
-    FileSave = MakeAction("FileSave", "保存(&S)", "ファイルを保存します", IconSave, on(&TForm1::FileSaveExecute));
+    FileOpen = MakeAction("FileOpen", "開く(&O)", "ファイルを開きます", IconOpen, On(files_, &FileCommands::FileOpenExecute));
+    FileSave = MakeAction("FileSave", "保存(&S)", "ファイルを保存します", IconSave, On(files_, &FileCommands::FileSaveExecute));
     FileSaveAs = MakeAction("FileSaveAs", "名前を付けて保存(&A)", "名前を変えてファイルを保存します", -1,
-                            on(&TForm1::FileSaveAsExecute));
+                            On(files_, &FileCommands::FileSaveAsExecute));
     FileExit = MakeAction("FileExit", "終了(&X)", "このプログラムを終了します", IconExit, on(&TForm1::FileExitExecute));
     HelpContents = MakeAction("HelpContents", "目次(&C)", "ヘルプを表示します", IconHelp,
-                              on(&TForm1::HelpContentsExecute));
-    HelpIndex = MakeAction("HelpIndex", "索引(&I)", "ヘルプインデクスを表示します", -1, on(&TForm1::HelpIndexExecute));
-    HelpAbout = MakeAction("HelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "このプログラムについて", -1, on(&TForm1::HelpAboutExecute));
+                              On(help_, &HelpCommands::HelpContentsExecute));
+    HelpIndex = MakeAction("HelpIndex", "索引(&I)", "ヘルプインデクスを表示します", -1, On(help_, &HelpCommands::HelpIndexExecute));
+    HelpAbout = MakeAction("HelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "このプログラムについて", -1, On(help_, &HelpCommands::HelpAboutExecute));
     EditCut1 = MakeAction("EditCut1", "切り取り(&T)", "切り取り", IconCut, OnFocusedEdit([](QLineEdit* e) { e->cut(); }));
     EditCopy1 = MakeAction("EditCopy1", "コピー(&C)", "コピー", IconCopy, OnFocusedEdit([](QLineEdit* e) { e->copy(); }));
     EditPaste1 = MakeAction("EditPaste1", "貼り付け(&P)", "貼り付け", IconPaste, OnFocusedEdit([](QLineEdit* e) { e->paste(); }));
     ImagePaste = MakeAction("ImagePaste", "貼付(&P)", "クリップボードから貼り付けます", IconPaste,
                             on(&TForm1::ImagePasteExecute));
     ImageCopy = MakeAction("ImageCopy", "ｺﾋﾟｰ(&C)", "クリップボードへコピーします", IconCopy,
-                           on(&TForm1::ImageCopyExecute));
-    ImageClear = MakeAction("ImageClear", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, on(&TForm1::ImageClearExecute));
-    LifeStart = MakeAction("LifeStart", "開始(&S)", "開始します", IconStart, on(&TForm1::LifeStartExecute));
-    LifeBreak = MakeAction("LifeBreak", "中断(&B)", "中断します", IconBreak, on(&TForm1::LifeBreakExecute));
-    PaletteDump = MakeAction("PaletteDump", "ﾀﾞﾝﾌﾟ", "", -1, on(&TForm1::PaletteDumpExecute));
+                           On(clipboard_, &ClipboardCommands::ImageCopyExecute));
+    ImageClear = MakeAction("ImageClear", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, On(fills_, &FillCommands::ImageClearExecute));
+    LifeStart = MakeAction("LifeStart", "開始(&S)", "開始します", IconStart, On(run_, &RunControl::LifeStartExecute));
+    LifeBreak = MakeAction("LifeBreak", "中断(&B)", "中断します", IconBreak, On(run_, &RunControl::LifeBreakExecute));
+    PaletteDump = MakeAction("PaletteDump", "ﾀﾞﾝﾌﾟ", "", -1, On(diagnostics_, &Diagnostics::PaletteDumpExecute));
     ImageRandom = MakeAction("ImageRandom", "ﾗﾝﾀﾞﾑ(&R)", "ランダム描画します", IconRandom,
-                             on(&TForm1::ImageRandomExecute));
+                             On(fills_, &FillCommands::ImageRandomExecute));
     ImageCRandom = MakeAction("ImageCRandom", "色ﾗﾝﾀﾞﾑ(&I)", "カラーでランダム描画します", IconColorRandom,
-                              on(&TForm1::ImageCRandomExecute));
+                              On(fills_, &FillCommands::ImageCRandomExecute));
     ImageResize = MakeAction("ImageResize", "変更(&C)", "イメージサイズを変更します", -1,
-                             on(&TForm1::ImageResizeExecute));
+                             On(area_, &AreaCommands::ImageResizeExecute));
     ImageHC = MakeAction("ImageHC", "ﾊｰﾄﾞｺﾋﾟｰ(&H)", "スクリーンキをイメージに貼り付けます", -1,
-                         on(&TForm1::ImageHCExecute));
+                         On(clipboard_, &ClipboardCommands::ImageHCExecute));
     Option = MakeAction("Option", "ｵﾌﾟｼｮﾝ(&O)", "オプションを設定します", -1, nullptr);
-    ImageZoom = MakeAction("ImageZoom", "拡縮(&Z)", "拡大、縮小します", -1, on(&TForm1::ImageZoomExecute));
+    ImageZoom = MakeAction("ImageZoom", "拡縮(&Z)", "拡大、縮小します", -1, On(area_, &AreaCommands::ImageZoomExecute));
 
     // The standard edit commands are reached only through their shortcuts.
     struct EditShortcut { const TAction* action; QKeySequence keys; const char* name; };

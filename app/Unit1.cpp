@@ -50,6 +50,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     CreateDrawingArea();
     CreateCommands();
     ConnectEvents();
+    FollowClientAreaSize();
     // The client area gets its final size from the window's layout.
     ClientArea->resize(width(), height() - MainMenu1->sizeHint().height());
     LayOutClientArea();
@@ -62,34 +63,32 @@ void TForm1::FormCreate()
 {
     ToolButton11->setEnabled(false);
     Break1->setEnabled(false);
-    FillPresetList(7);
+    area_->FillPresetList(7);
     Application()->HelpFile = ExtractFilePath(Application()->ExeName()) + "Pixolen.hlp";
-    FileName = DefaultFileName;
-    ShowFileName();
+    files_->FileNewExecute(); // the default name, shown
     // The limit and threshold boxes take digits only, as typed; pasted text goes in as it is.
     for (QLineEdit* box : {Edit2, Edit3, Edit4, Edit5}) AcceptTypedDigitsOnly(box);
-    Generation = 0;
+    // The run control counts from generation 0 from its construction on.
     TakeMargins();
     FitScrollBox();
     Image1->move(0, 0);
     nStretch = StrToIntDef(ComboBox1->currentText().toStdString(), 0);
-    DrawPalette();
+    palette_->DrawPalette();
     PenColor = clWhite;
     BackColor = clBlack;
     // The first use of the drawing surface's picture: this clear creates the
     // 4000 x 3000 Raster.
-    ImageClearExecute();
-    const char* labels[5] = {"世代:", "生存:", "赤:", "緑:", "青:"};
-    for (int i = 0; i < 5; ++i) StatusBar2->SetPanelText(i, labels[i]);
+    fills_->ImageClearExecute();
+    run_->ShowReadoutLabels();
     {
         const QSignalBlocker quiet(ListBox1); // the click handler is called once, below
         ListBox1->setCurrentRow(0);
     }
-    ListBox1Click();
+    area_->ListBox1Click();
     BaseWidth = Image1->width();
     BaseHeight = Image1->height();
-    ImageResizeExecute(); // the area: the size fields times the cell size
-    DrawSwatches();
+    area_->ImageResizeExecute(); // the area: the size fields times the cell size
+    pen_->DrawSwatches();
 }
 
 void TForm1::FormClose()
@@ -117,7 +116,7 @@ void TForm1::showEvent(QShowEvent* event)
     // The up-down puts its position into the pen size field when first shown.
     Dispatch([this] {
         UpDown1->SetPosition(UpDown1->Position());
-        Edit9Change();
+        pen_->Edit9Change();
     });
 }
 
@@ -144,7 +143,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     const QWidget* focus = focusWidget();
     const QString key = TypedCharacter(event);
     if (!key.isEmpty() && (focus == nullptr || focus == this)) {
-        Dispatch([&] { FormKeyPress(key); });
+        Dispatch([&] { diagnostics_->FormKeyPress(key); });
         return;
     }
     QMainWindow::keyPressEvent(event);

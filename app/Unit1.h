@@ -2,8 +2,9 @@
 // The main window: its controls (named as in the window layout), the editor
 // state every command shares, the command table, and the handlers. Each
 // subsystem's commands are a class in its own folder (raster/, life/, tools/,
-// io/), built here with just the controls and state it may touch; the handlers
-// forward to them or compose them (app/Wiring.cpp).
+// io/), built here with just the controls and state it may touch, and its
+// controls and actions are wired straight to it (app/Wiring.cpp).
+#include "app/ScrollBoxMargins.h"
 #include "platform/Action.h"
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
@@ -42,19 +43,31 @@ class ClipboardCommands;
 class HelpCommands;
 class Diagnostics;
 
-// The editor state every command shares: the fields of the window that are no
-// control. The window keeps it private; the subsystems' commands get
-// references to the fields they may touch.
+// The editor state that several subsystems' commands share: the fields of the
+// window that are no control. The window keeps it private; the commands get
+// references to the fields they may touch. The file name is the file
+// commands', the generation the run control's, the margins the geometry's.
 struct EditorState {
-    std::string FileName;
     TColor PenColor = 0;
     TColor BackColor = 0;
     int PenSize = 0;
-    int Generation = 0;
     bool StopRequest = false;
-    int MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0;
     int nStretch = 0;
     int BaseWidth = 0, BaseHeight = 0;
+};
+
+// The subsystems' commands as the window built them: the tests reach handlers
+// through them where no action or control leads.
+struct WindowCommands {
+    AreaCommands& Area;
+    FillCommands& Fills;
+    RunControl& Run;
+    PenCommands& Pen;
+    PaletteCommands& Palette;
+    FileCommands& Files;
+    ClipboardCommands& Clipboard;
+    HelpCommands& Help;
+    Diagnostics& Diagnostic;
 };
 
 class TForm1 : public QMainWindow, private EditorState {
@@ -65,74 +78,28 @@ public:
     void SetAboutBox(QDialog* aboutBox) { AboutBox = aboutBox; } // by the program entry
 
     // For the tests, which find the controls by their object names: the
-    // editor state, and a command-table action run by its name (some have
-    // no button, such as ImageHC).
+    // editor state, the margins, the commands, and a command-table action run
+    // by its name (some have no button, such as ImageHC).
     EditorState& StateForTests() { return *this; }
+    const ScrollBoxMargins& MarginsForTests() const { return margins_; }
+    WindowCommands CommandsForTests();
     void ExecuteForTests(const QString& actionName);
-    bool Running() const; // a Life run is going (app/Wiring.cpp)
+    bool Running() const; // a Life run is going
 
     // ---- Handlers --------------------------------------------------------
-    // Those of raster/, life/, tools/ and io/ forward to the commands in the file named,
-    // or compose them (app/Wiring.cpp).
+    // Only those that combine several subsystems, and the window's own; every
+    // other control and action is wired straight to the subsystem's commands
+    // that hold its handler (app/Wiring.cpp, app/CommandTable.cpp).
     // Start-up and shutdown (app/Unit1.cpp)
     void FormCreate();
     void FormClose();
     // Geometry (app/Geometry.cpp)
     void FormResize();
     void CoolBar1DockDrop(QToolBar* toolbar);
-    // Size, cell size and zoom (raster/AreaCommands.cpp)
-    void ListBox1Click();
-    void ListBox1DblClick();
-    void ImageResizeExecute();
-    void ImageZoomExecute();
-    void ComboBox1Change();
-    // Fills and the generation read-out (raster/FillCommands.cpp)
-    void ShowGenerationText();
-    void ImageClearExecute();
-    void ImageRandomExecute();
-    void ImageCRandomExecute();
-    // Run control (life/RunControl.cpp)
-    void ApplyRunLock(bool locked);
-    void LifeStartExecute();
-    void LifeBreakExecute();
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void TrackBar3Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit5Change();
-    // Pen, swatches, background (tools/PenCommands.cpp)
-    void Image1MouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void Image1MouseMove(ShiftState shift, int x, int y);
-    void Image1MouseUp(MouseButton button, ShiftState shift, int x, int y);
-    void Edit9Change();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void penimageDblClick();
-    void backimageDblClick();
-    // Palette strip (tools/PaletteCommands.cpp)
-    void palleteMouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void palleteMouseMove(ShiftState shift, int x, int y);
-    // Files (io/FileCommands.cpp)
+    // A new picture; a pasted one that ends a run; leaving (app/Wiring.cpp)
     void FileNewExecute();
-    void FileOpenExecute();
-    void FileSaveExecute();
-    void FileSaveAsExecute();
-    // A file dropped onto the window (io/FileDrop.cpp)
-    void FormDropFile(const std::string& name);
-    // Clipboard and capture (io/ClipboardCommands.cpp)
-    void ImageCopyExecute();
     void ImagePasteExecute();
-    void ImageHCExecute();
-    // Help and about (io/HelpCommands.cpp), exit
-    void HelpContentsExecute();
-    void HelpIndexExecute();
-    void HelpAboutExecute();
     void FileExitExecute();
-    // Diagnostics (io/Diagnostics.cpp)
-    void PaletteDumpExecute();
-    void FormKeyPress(const QString& key);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -202,17 +169,10 @@ private:
     TAction LifeStart, LifeBreak, PaletteDump;
     TAction ImageRandom, ImageCRandom, ImageResize, ImageHC, Option, ImageZoom;
 
-    // Helpers of the handlers: the geometry's in app/Geometry.cpp, the others
-    // forward to the subsystems' commands (app/Wiring.cpp)
+    // Geometry (app/Geometry.cpp)
     void TakeMargins();
     void FitScrollBox();
     void GiveOwnRow(QToolBar* toolbar); // a row of CoolBar1 for this toolbar alone
-    void FillPresetList(int count);
-    void PenStamp(int x, int y);
-    void DrawSwatches();
-    void DrawPalette();
-    void ShowFileName();
-    void OpenFileNamed(const std::string& name); // Open after its dialog
 
     // Layout and command table (app/MainWindowLayout.cpp, app/CommandTable.cpp)
     void CreateCommandTable();
@@ -223,9 +183,11 @@ private:
     void CreatePicturePage();
     void CreateLifePage();
     void CreateDrawingArea();
-    void ConnectEvents();
+    void FollowClientAreaSize();
     void LayOutClientArea();
-    void CreateCommands(); // app/Wiring.cpp
+    // The subsystems' commands and their controls' events (app/Wiring.cpp)
+    void CreateCommands();
+    void ConnectEvents();
 
     std::unique_ptr<AreaCommands> area_;
     std::unique_ptr<FillCommands> fills_;
@@ -236,5 +198,6 @@ private:
     std::unique_ptr<ClipboardCommands> clipboard_;
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<Diagnostics> diagnostics_;
+    ScrollBoxMargins margins_;
     bool shownOnce_ = false;
 };

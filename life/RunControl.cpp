@@ -23,6 +23,23 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 } // namespace
 
+void RunControl::ShowReadoutLabels()
+{
+    const char* labels[5] = {"世代:", "生存:", "赤:", "緑:", "青:"};
+    for (int i = 0; i < 5; ++i) StatusBar2->SetPanelText(i, labels[i]);
+}
+
+void RunControl::ShowGenerationText()
+{
+    StatusBar2->SetPanelText(0, FormatInt("世代:%6d ", Generation));
+}
+
+void RunControl::ResetGeneration()
+{
+    Generation = 0;
+    ShowGenerationText();
+}
+
 void RunControl::ApplyRunLock(bool locked)
 {
     // The settings of a run, the area and the cell size; Start and Break swap.
@@ -45,7 +62,6 @@ void RunControl::ApplyRunLock(bool locked)
     };
     if (locked) {
         ToolButton6->setEnabled(false);
-        Edit2->setEnabled(false);
         ToolButton11->setEnabled(true);
         settings(false);
         Break1->setEnabled(true);

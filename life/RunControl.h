@@ -1,11 +1,12 @@
 #pragma once
-// The Start and Break commands, the run lock, and the threshold controls.
+// The Start and Break commands, the run lock, the threshold controls, and the
+// generation with the five read-outs of StatusBar2, which nothing else writes.
 // Built by the main window with the controls and the editor-state fields a
-// run may touch; the generation read-out is the fills' and reaches it through
-// ShowGenerationText.
+// run may touch.
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
 #include "platform/UpDown.h"
+#include "raster/GenerationReset.h"
 
 #include <functional>
 
@@ -38,17 +39,26 @@ struct RunControls {
     // The picture and the read-outs
     TImage* Image1;
     TStatusBar* StatusBar2;
-    int& Generation;
     bool& StopRequest;
     const int& nStretch;
-    std::function<void()> ShowGenerationText;
     // Runs Start again once the message loop has the window back, unless it closed.
     std::function<void()> StartAfterThisRun;
 };
 
-class RunControl : private RunControls {
+class RunControl : public GenerationReset, private RunControls {
 public:
     explicit RunControl(const RunControls& controls) : RunControls(controls) {}
+
+    // The read-outs' bare labels, before any generation is counted.
+    void ShowReadoutLabels();
+    void ResetGeneration() override; // 0, and shown
+    int CurrentGeneration() const { return Generation; }
+    // For the tests: a count as if that many generations had run, shown.
+    void SetGenerationForTests(int count)
+    {
+        Generation = count;
+        ShowGenerationText();
+    }
 
     void ApplyRunLock(bool locked);
     void LifeStartExecute();
@@ -65,7 +75,9 @@ private:
     Raster& Picture() { return Image1->Picture(); }
     int AreaWidth() const { return Image1->width(); }
     int AreaHeight() const { return Image1->height(); }
+    void ShowGenerationText();
 
+    int Generation = 0; // generations computed since the last reset
     bool running_ = false;
     bool startAfterRun_ = false; // a Start that came in the pause where Break ended the run
 };

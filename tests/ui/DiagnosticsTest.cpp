@@ -88,7 +88,7 @@ TEST_F(DiagnosticsTest, RowFourAndTheLastRowAreDumpedInPlace)
     ExpectRowDumped(4);
     Dump("31");
     ExpectRowDumped(31);
-    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(Generation(), 0);
 }
 
 TEST_F(DiagnosticsTest, AnythingButANumberDumpsRowZero)
