@@ -67,7 +67,6 @@ void TApplication::ShowException(const std::exception& error)
 
 bool TApplication::HelpCommand(int command, int data)
 {
-    constexpr int HelpTab = 15, ContentsTab = -3, IndexTab = -2;
     if (command != HelpTab || (data != ContentsTab && data != IndexTab)) return false;
     const std::string guide = FindHelpGuide(HelpFile);
     if (guide.empty()) return false;
