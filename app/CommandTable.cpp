@@ -8,6 +8,7 @@
 #include "life/RunControl.h"
 #include "raster/AreaCommands.h"
 #include "raster/FillCommands.h"
+#include "raster/HistoryCommands.h"
 #include "platform/Application.h"
 #include "platform/CoolBar.h"
 
@@ -50,10 +51,10 @@ void TForm1::CreateCommandTable()
 {
     auto on = [this](void (TForm1::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     FileNew = MakeAction("FileNew", "新規作成(&N)", "ファイルの新規作成します", IconNew, on(&TForm1::FileNewExecute));
-    FileOpen = MakeAction("FileOpen", "開く(&O)", "ファイルを開きます", IconOpen, On(files_, &FileCommands::FileOpenExecute));
-    FileSave = MakeAction("FileSave", "保存(&S)", "ファイルを保存します", IconSave, On(files_, &FileCommands::FileSaveExecute));
+    FileOpen = MakeAction("FileOpen", "開く(&O)", "ファイルを開きます", IconOpen, on(&TForm1::FileOpenExecute));
+    FileSave = MakeAction("FileSave", "保存(&S)", "ファイルを保存します", IconSave, on(&TForm1::FileSaveExecute));
     FileSaveAs = MakeAction("FileSaveAs", "名前を付けて保存(&A)", "名前を変えてファイルを保存します", -1,
-                            On(files_, &FileCommands::FileSaveAsExecute));
+                            on(&TForm1::FileSaveAsExecute));
     FileExit = MakeAction("FileExit", "終了(&X)", "このプログラムを終了します", IconExit, on(&TForm1::FileExitExecute));
     HelpContents = MakeAction("HelpContents", "目次(&C)", "ヘルプを表示します", IconHelp,
                               On(help_, &HelpCommands::HelpContentsExecute));
@@ -62,24 +63,28 @@ void TForm1::CreateCommandTable()
     EditCut1 = MakeAction("EditCut1", "切り取り(&T)", "切り取り", IconCut, OnFocusedEdit([](QLineEdit* e) { e->cut(); }));
     EditCopy1 = MakeAction("EditCopy1", "コピー(&C)", "コピー", IconCopy, OnFocusedEdit([](QLineEdit* e) { e->copy(); }));
     EditPaste1 = MakeAction("EditPaste1", "貼り付け(&P)", "貼り付け", IconPaste, OnFocusedEdit([](QLineEdit* e) { e->paste(); }));
+    EditUndo = MakeAction("EditUndo", "元に戻す(&U)", "直前の操作を取り消します", -1,
+                          On(history_, &HistoryCommands::EditUndoExecute));
+    EditRedo = MakeAction("EditRedo", "やり直し(&R)", "取り消した操作をやり直します", -1,
+                          On(history_, &HistoryCommands::EditRedoExecute));
     ImagePaste = MakeAction("ImagePaste", "貼付(&P)", "クリップボードから貼り付けます", IconPaste,
-                            on(&TForm1::ImagePasteExecute));
+                            AsStep(on(&TForm1::ImagePasteExecute), true));
     ImageCopy = MakeAction("ImageCopy", "ｺﾋﾟｰ(&C)", "クリップボードへコピーします", IconCopy,
                            On(clipboard_, &ClipboardCommands::ImageCopyExecute));
-    ImageClear = MakeAction("ImageClear", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, On(fills_, &FillCommands::ImageClearExecute));
-    LifeStart = MakeAction("LifeStart", "開始(&S)", "開始します", IconStart, On(run_, &RunControl::LifeStartExecute));
+    ImageClear = MakeAction("ImageClear", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, AsStep(On(fills_, &FillCommands::ImageClearExecute)));
+    LifeStart = MakeAction("LifeStart", "開始(&S)", "開始します", IconStart, AsStep(On(run_, &RunControl::LifeStartExecute)));
     LifeBreak = MakeAction("LifeBreak", "中断(&B)", "中断します", IconBreak, On(run_, &RunControl::LifeBreakExecute));
-    PaletteDump = MakeAction("PaletteDump", "ﾀﾞﾝﾌﾟ", "", -1, On(diagnostics_, &Diagnostics::PaletteDumpExecute));
+    PaletteDump = MakeAction("PaletteDump", "ﾀﾞﾝﾌﾟ", "", -1, AsStep(On(diagnostics_, &Diagnostics::PaletteDumpExecute)));
     ImageRandom = MakeAction("ImageRandom", "ﾗﾝﾀﾞﾑ(&R)", "ランダム描画します", IconRandom,
-                             On(fills_, &FillCommands::ImageRandomExecute));
+                             AsStep(On(fills_, &FillCommands::ImageRandomExecute)));
     ImageCRandom = MakeAction("ImageCRandom", "色ﾗﾝﾀﾞﾑ(&I)", "カラーでランダム描画します", IconColorRandom,
-                              On(fills_, &FillCommands::ImageCRandomExecute));
+                              AsStep(On(fills_, &FillCommands::ImageCRandomExecute)));
     ImageResize = MakeAction("ImageResize", "変更(&C)", "イメージサイズを変更します", -1,
                              On(area_, &AreaCommands::ImageResizeExecute));
     ImageHC = MakeAction("ImageHC", "ﾊｰﾄﾞｺﾋﾟｰ(&H)", "スクリーンキをイメージに貼り付けます", -1,
-                         On(clipboard_, &ClipboardCommands::ImageHCExecute));
+                         AsStep(On(clipboard_, &ClipboardCommands::ImageHCExecute)));
     Option = MakeAction("Option", "ｵﾌﾟｼｮﾝ(&O)", "オプションを設定します", -1, nullptr);
-    ImageZoom = MakeAction("ImageZoom", "拡縮(&Z)", "拡大、縮小します", -1, On(area_, &AreaCommands::ImageZoomExecute));
+    ImageZoom = MakeAction("ImageZoom", "拡縮(&Z)", "拡大、縮小します", -1, AsStep(On(area_, &AreaCommands::ImageZoomExecute), true));
 
     // The standard edit commands are reached only through their shortcuts.
     struct EditShortcut { const TAction* action; QKeySequence keys; const char* name; };
@@ -99,7 +104,7 @@ void TForm1::CreateCommandTable()
 void TForm1::ExecuteForTests(const QString& actionName)
 {
     for (const TAction* action : {&FileNew, &FileOpen, &FileSave, &FileSaveAs, &FileExit, &HelpContents, &HelpIndex,
-                                  &HelpAbout, &EditCut1, &EditCopy1, &EditPaste1, &ImagePaste, &ImageCopy, &ImageClear,
+                                  &HelpAbout, &EditCut1, &EditCopy1, &EditPaste1, &EditUndo, &EditRedo, &ImagePaste, &ImageCopy, &ImageClear,
                                   &LifeStart, &LifeBreak, &PaletteDump, &ImageRandom, &ImageCRandom, &ImageResize,
                                   &ImageHC, &Option, &ImageZoom})
         if (action->Name == actionName) {
@@ -131,6 +136,9 @@ void TForm1::CreateMenus()
 
     MenuEdit1 = MainMenu1->addMenu("編集(&E)");
     MenuEdit1->setObjectName("MenuEdit1");
+    Undo1 = AddMenuItem(MenuEdit1, "Undo1", EditUndo, icon(EditUndo));
+    Redo1 = AddMenuItem(MenuEdit1, "Redo1", EditRedo, icon(EditRedo));
+    N4 = separator(MenuEdit1, "N4");
     Copy2 = AddMenuItem(MenuEdit1, "Copy2", ImageCopy, icon(ImageCopy));
     Paste2 = AddMenuItem(MenuEdit1, "Paste2", ImagePaste, icon(ImagePaste));
     N2 = separator(MenuEdit1, "N2");
@@ -152,6 +160,19 @@ void TForm1::CreateMenus()
     Contents1 = AddMenuItem(Help1, "Contents1", HelpContents, icon(HelpContents));
     Index1 = AddMenuItem(Help1, "Index1", HelpIndex, icon(HelpIndex));
     About1 = AddMenuItem(Help1, "About1", HelpAbout, icon(HelpAbout));
+
+    // The shortcuts people expect; each follows its item's enabled state, so
+    // the run lock holds them too.
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Contents1->setShortcut(QKeySequence(Qt::Key_F1));
+    for (QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1})
+        item->setShortcutContext(Qt::WindowShortcut);
 }
 
 void TForm1::CreateToolBars()

@@ -96,12 +96,6 @@ void TForm1::FormClose()
     StopRequest = true;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    Dispatch([this] { FormClose(); });
-    event->accept();
-}
-
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -140,6 +134,11 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // focused control left unused come here too and are not ours. The window's
     // own focus child counts whether or not the window is active. Enter,
     // Backspace, Esc and Ctrl with a letter type characters too.
+    // A menu item's shortcut belongs to its command, also while the item is
+    // disabled (nothing to undo, a run holding it): it types no character.
+    for (const QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1})
+        for (const QKeySequence& keys : item->shortcuts())
+            if (keys == QKeySequence(event->keyCombination())) return;
     const QWidget* focus = focusWidget();
     const QString key = TypedCharacter(event);
     if (!key.isEmpty() && (focus == nullptr || focus == this)) {

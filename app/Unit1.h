@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,7 @@ class FileCommands;
 class ClipboardCommands;
 class HelpCommands;
 class Diagnostics;
+class HistoryCommands;
 
 // The editor state that several subsystems' commands share: the fields of the
 // window that are no control. The window keeps it private; the commands get
@@ -68,6 +70,7 @@ struct WindowCommands {
     ClipboardCommands& Clipboard;
     HelpCommands& Help;
     Diagnostics& Diagnostic;
+    HistoryCommands& History;
 };
 
 class TForm1 : public QMainWindow, private EditorState {
@@ -100,6 +103,13 @@ public:
     void FileNewExecute();
     void ImagePasteExecute();
     void FileExitExecute();
+    // Open, Save and a dropped file start a new history or mark the saved
+    // state; before a changed picture is thrown away the user is asked
+    // (app/Questions.cpp)
+    void FileOpenExecute();
+    void FileSaveExecute();
+    void FileSaveAsExecute();
+    void FormDropFile(const std::string& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +124,7 @@ private:
     QMenuBar* MainMenu1 = nullptr;
     QMenu *File1 = nullptr, *MenuEdit1 = nullptr, *R1 = nullptr, *Help1 = nullptr;
     QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr, *N1 = nullptr, *Exit1 = nullptr;
+    QAction *Undo1 = nullptr, *Redo1 = nullptr, *N4 = nullptr;
     QAction *Copy2 = nullptr, *Paste2 = nullptr, *N2 = nullptr, *C1 = nullptr, *D1 = nullptr, *I2 = nullptr;
     QAction *Start1 = nullptr, *Break1 = nullptr, *N5 = nullptr, *Option1 = nullptr, *N3 = nullptr, *Dump1 = nullptr;
     QAction *Contents1 = nullptr, *Index1 = nullptr, *About1 = nullptr;
@@ -165,6 +176,7 @@ private:
     TAction FileNew, FileOpen, FileSave, FileSaveAs, FileExit;
     TAction HelpContents, HelpIndex, HelpAbout;
     TAction EditCut1, EditCopy1, EditPaste1;
+    TAction EditUndo, EditRedo;
     TAction ImagePaste, ImageCopy, ImageClear;
     TAction LifeStart, LifeBreak, PaletteDump;
     TAction ImageRandom, ImageCRandom, ImageResize, ImageHC, Option, ImageZoom;
@@ -188,6 +200,11 @@ private:
     // The subsystems' commands and their controls' events (app/Wiring.cpp)
     void CreateCommands();
     void ConnectEvents();
+    // One undo step around a command (app/Wiring.cpp)
+    std::function<void()> AsStep(std::function<void()> handler, bool keepsArea = false);
+    // Asks to save a changed picture before it is thrown away: false when the
+    // user cancelled or the save did not happen (app/Questions.cpp)
+    bool ChangesSavedOrDiscarded();
 
     std::unique_ptr<AreaCommands> area_;
     std::unique_ptr<FillCommands> fills_;
@@ -198,6 +215,7 @@ private:
     std::unique_ptr<ClipboardCommands> clipboard_;
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<Diagnostics> diagnostics_;
+    std::unique_ptr<HistoryCommands> history_;
     ScrollBoxMargins margins_;
     bool shownOnce_ = false;
 };

@@ -13,6 +13,7 @@
 #include "platform/ListBox.h"
 #include "raster/AreaCommands.h"
 #include "raster/FillCommands.h"
+#include "raster/HistoryCommands.h"
 #include "tools/PaletteCommands.h"
 #include "tools/PenCommands.h"
 
@@ -35,7 +36,7 @@ void TForm1::CreateCommands()
         .Button8 = Button8, .Edit9 = Edit9, .UpDown1 = UpDown1,
         .SpeedButton1 = SpeedButton1, .SpeedButton2 = SpeedButton2, .SpeedButton3 = SpeedButton3,
         .New1 = New1, .Open1 = Open1, .Save1 = Save1, .SaveAs1 = SaveAs1, .MenuEdit1 = MenuEdit1,
-        .Start1 = Start1, .Break1 = Break1, .ToolButton6 = ToolButton6, .ToolButton11 = ToolButton11,
+        .Undo1 = Undo1, .Redo1 = Redo1, .Start1 = Start1, .Break1 = Break1, .ToolButton6 = ToolButton6, .ToolButton11 = ToolButton11,
         .Image1 = Image1, .StatusBar2 = StatusBar2, .StopRequest = StopRequest, .nStretch = nStretch,
         .StartAfterThisRun = [this] {
             QTimer::singleShot(0, this, [this] {
@@ -53,6 +54,15 @@ void TForm1::CreateCommands()
     clipboard_ = std::make_unique<ClipboardCommands>(ClipboardControls{.Image1 = Image1, .Edit6 = Edit6, .Edit7 = Edit7});
     help_ = std::make_unique<HelpCommands>(HelpControls{.AboutBox = AboutBox});
     diagnostics_ = std::make_unique<Diagnostics>(DiagnosticsControls{.Image1 = Image1, .pallete = pallete});
+    history_ = std::make_unique<HistoryCommands>(HistoryControls{
+        .Image1 = Image1, .Undo1 = Undo1, .Redo1 = Redo1, .ComboBox1 = ComboBox1, .Edit6 = Edit6, .Edit7 = Edit7,
+        .Generation = *run_, .nStretch = nStretch});
+}
+
+std::function<void()> TForm1::AsStep(std::function<void()> handler, bool keepsArea)
+{
+    const StepKeeps keeps = keepsArea ? StepKeeps::PictureAndArea : StepKeeps::Picture;
+    return [this, handler = std::move(handler), keeps] { history_->Record(handler, keeps); };
 }
 
 namespace {
@@ -94,9 +104,17 @@ void TForm1::ConnectEvents()
     // The picture controls run their handlers through the error report themselves.
     penimage->OnDblClick = [pen] { pen->penimageDblClick(); };
     backimage->OnDblClick = [pen] { pen->backimageDblClick(); };
-    Image1->OnMouseDown = [pen](MouseButton b, ShiftState s, int x, int y) { pen->Image1MouseDown(b, s, x, y); };
+    // A stroke, press to release, is one undo step.
+    HistoryCommands* history = history_.get();
+    Image1->OnMouseDown = [pen, history](MouseButton b, ShiftState s, int x, int y) {
+        history->BeginStroke();
+        pen->Image1MouseDown(b, s, x, y);
+    };
     Image1->OnMouseMove = [pen](ShiftState s, int x, int y) { pen->Image1MouseMove(s, x, y); };
-    Image1->OnMouseUp = [pen](MouseButton b, ShiftState s, int x, int y) { pen->Image1MouseUp(b, s, x, y); };
+    Image1->OnMouseUp = [pen, history](MouseButton b, ShiftState s, int x, int y) {
+        pen->Image1MouseUp(b, s, x, y);
+        history->EndStroke();
+    };
 
     PaletteCommands* palette = palette_.get();
     pallete->OnMouseDown = [palette](MouseButton b, ShiftState s, int x, int y) {
@@ -107,16 +125,18 @@ void TForm1::ConnectEvents()
 
 WindowCommands TForm1::CommandsForTests()
 {
-    return {*area_, *fills_, *run_, *pen_, *palette_, *files_, *clipboard_, *help_, *diagnostics_};
+    return {*area_, *fills_, *run_, *pen_, *palette_, *files_, *clipboard_, *help_, *diagnostics_, *history_};
 }
 
 bool TForm1::Running() const { return run_->Running(); }
 
-// A new picture is a new name, then a cleared area.
+// A new picture is a new name, then a cleared area, with nothing to undo.
 void TForm1::FileNewExecute()
 {
+    if (!ChangesSavedOrDiscarded()) return;
     files_->FileNewExecute();
     fills_->ImageClearExecute();
+    history_->StartNewHistory();
 }
 
 // A pasted picture is a new picture, at generation 0.
@@ -132,4 +152,9 @@ void TForm1::ImagePasteExecute()
 void TForm1::FileExitExecute() { close(); }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { files_->dragEnterEvent(event); }
-void TForm1::dropEvent(QDropEvent* event) { files_->dropEvent(event); }
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const std::string name = files_->TakeDroppedFile(event);
+    if (!name.empty()) Dispatch([&] { FormDropFile(name); });
+}

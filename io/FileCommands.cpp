@@ -62,14 +62,14 @@ void FileCommands::FileNewExecute()
     ShowFileName();
 }
 
-void FileCommands::FileOpenExecute()
+bool FileCommands::FileOpenExecute()
 {
     const auto chosen = Application()->GetDialogs().OpenFile(OpenDialog1());
-    if (!chosen) return;
-    OpenFileNamed(*chosen);
+    if (!chosen) return false;
+    return OpenFileNamed(*chosen);
 }
 
-void FileCommands::OpenFileNamed(const std::string& name)
+bool FileCommands::OpenFileNamed(const std::string& name)
 {
     // The name is shown first, so a file that fails to load is still named.
     FileName = name;
@@ -86,28 +86,31 @@ void FileCommands::OpenFileNamed(const std::string& name)
     Picture().CopyRect(at.X0, at.Y0, file.Pixels, Rect{0, 0, file.Pixels.Width(), file.Pixels.Height()});
     Image1->update();
     confirmedFileName_ = FileName;
+    return true;
 }
 
-void FileCommands::FileSaveExecute()
+bool FileCommands::FileSaveExecute()
 {
     // The default name, or one whose Open or Save As failed: ask.
-    if (FileName == DefaultFileName || FileName != confirmedFileName_) {
-        FileSaveAsExecute();
-        return;
-    }
+    if (FileName == DefaultFileName || FileName != confirmedFileName_) return FileSaveAsExecute();
     SaveBmpFile(Picture(), FileName);
+    return true;
 }
 
-void FileCommands::FileSaveAsExecute()
+bool FileCommands::FileSaveAsExecute()
 {
     FileDialogSettings settings;
     settings.FileName = FileName;
     settings.InitialDir = ExtractFilePath(FileName);
+    // Only the picture's own file is replaced without the dialog's question;
+    // a name whose Open failed is someone else's file.
+    settings.ReplaceWithoutAsking = confirmedFileName_;
     const auto chosen = Application()->GetDialogs().SaveFile(settings);
-    if (!chosen) return;
+    if (!chosen) return false;
     FileName = *chosen;
     ShowFileName();
     // The writer replaces an ordinary file only once every byte is on disk.
     SaveBmpFile(Picture(), FileName);
     confirmedFileName_ = FileName;
+    return true;
 }

@@ -26,14 +26,18 @@ public:
 
     const std::string& CurrentFileName() const { return FileName; }
     void FileNewExecute(); // the name only; the window clears the picture after it
-    void FileOpenExecute();
-    void OpenFileNamed(const std::string& name); // Open after its dialog
-    void FileSaveExecute();
-    void FileSaveAsExecute();
+    // Each is true when it read or wrote the picture, false when the user
+    // cancelled; a failure is an error.
+    bool FileOpenExecute();
+    bool OpenFileNamed(const std::string& name); // Open after its dialog
+    bool FileSaveExecute();
+    bool FileSaveAsExecute();
     // A file dropped onto the window (io/FileDrop.cpp)
-    void FormDropFile(const std::string& name);
+    bool FormDropFile(const std::string& name); // false while refused
     void dragEnterEvent(QDragEnterEvent* event);
-    void dropEvent(QDropEvent* event);
+    // The one file a drop brings while Open could run, the drop accepted; else
+    // empty, the drop ignored.
+    std::string TakeDroppedFile(QDropEvent* event);
 
 private:
     Raster& Picture() { return Image1->Picture(); }

@@ -34,9 +34,9 @@ void RunControl::ShowGenerationText()
     StatusBar2->SetPanelText(0, FormatInt("世代:%6d ", Generation));
 }
 
-void RunControl::ResetGeneration()
+void RunControl::SetGeneration(int count)
 {
-    Generation = 0;
+    Generation = count;
     ShowGenerationText();
 }
 
@@ -61,6 +61,7 @@ void RunControl::ApplyRunLock(bool locked)
         Start1->setEnabled(enabled);
     };
     if (locked) {
+        for (QAction* item : {Undo1, Redo1}) item->setEnabled(false);
         ToolButton6->setEnabled(false);
         ToolButton11->setEnabled(true);
         settings(false);

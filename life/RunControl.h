@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
 #include "platform/UpDown.h"
-#include "raster/GenerationReset.h"
+#include "raster/GenerationCounter.h"
 
 #include <functional>
 
@@ -34,6 +34,7 @@ struct RunControls {
     QToolButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
     QAction *New1, *Open1, *Save1, *SaveAs1;
     QMenu* MenuEdit1;
+    QAction *Undo1, *Redo1; // only disabled: the history enables them once the run's step has ended
     QAction *Start1, *Break1;
     QToolButton *ToolButton6, *ToolButton11;
     // The picture and the read-outs
@@ -45,20 +46,14 @@ struct RunControls {
     std::function<void()> StartAfterThisRun;
 };
 
-class RunControl : public GenerationReset, private RunControls {
+class RunControl : public GenerationCounter, private RunControls {
 public:
     explicit RunControl(const RunControls& controls) : RunControls(controls) {}
 
     // The read-outs' bare labels, before any generation is counted.
     void ShowReadoutLabels();
-    void ResetGeneration() override; // 0, and shown
-    int CurrentGeneration() const { return Generation; }
-    // For the tests: a count as if that many generations had run, shown.
-    void SetGenerationForTests(int count)
-    {
-        Generation = count;
-        ShowGenerationText();
-    }
+    int CurrentGeneration() const override { return Generation; }
+    void SetGeneration(int count) override;
 
     void ApplyRunLock(bool locked);
     void LifeStartExecute();

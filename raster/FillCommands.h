@@ -4,12 +4,12 @@
 // with the controls and the editor-state fields these commands may touch.
 #include "platform/Image.h"
 #include "raster/Color.h"
-#include "raster/GenerationReset.h"
+#include "raster/GenerationCounter.h"
 #include "raster/Random.h"
 
 struct FillControls {
     TImage* Image1;
-    GenerationReset& Generation;
+    GenerationCounter& Generation;
     const TColor& PenColor;
     const TColor& BackColor;
     const int& nStretch;

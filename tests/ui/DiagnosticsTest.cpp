@@ -181,7 +181,7 @@ TEST_F(DiagnosticsTest, ControlCharactersAreTypedCharactersToo)
         {Qt::Key_Backspace, Qt::NoModifier, "\b Was Pressed"},
         {Qt::Key_Escape, Qt::NoModifier, "\x1b Was Pressed"},
         {Qt::Key_A, Qt::ControlModifier, "\x01 Was Pressed"},
-        {Qt::Key_Z, Qt::ControlModifier, "\x1a Was Pressed"},
+        {Qt::Key_B, Qt::ControlModifier, "\x02 Was Pressed"}, // Ctrl+Z is undo's
     };
     for (const auto& c : cases) {
         dialogs->Messages.clear();

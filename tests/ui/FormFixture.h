@@ -119,7 +119,7 @@ protected:
 
     EditorState& State() const { return form->StateForTests(); }
     int Generation() const { return form->CommandsForTests().Run.CurrentGeneration(); }
-    void SetGeneration(int count) { form->CommandsForTests().Run.SetGenerationForTests(count); }
+    void SetGeneration(int count) { form->CommandsForTests().Run.SetGeneration(count); }
     const std::string& FileName() const { return form->CommandsForTests().Files.CurrentFileName(); }
     const ScrollBoxMargins& Margins() const { return form->MarginsForTests(); }
     void Execute(const char* action) { form->ExecuteForTests(action); }
