@@ -59,14 +59,19 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
     H_ = std::min(H, pictureHeight_);
     // Written so that no cell size, however large, overflows.
     hasCells_ = n >= 1 && W_ > 2 && H_ > 2 && W_ - 1 > n && H_ - 1 > n;
-    if (hasCells_) PrepareCells(threads);
+    if (hasCells_) {
+        PrepareCells(threads);
+        // The generations write the cells straight into the picture: its
+        // guards (the undo history's) hear of them once, before the first.
+        picture.MarkTouched({1, 1, W_ - 1, H_ - 1});
+    }
     picture.TakeTouched();
     if (n == 1) {
         // Left uninitialised: only what is drawn over is ever written or read.
         work_.reset(new std::uint8_t[picture.SizeBytes()]);
         chunksPerRow_ = (pictureWidth_ + ChunkPixels - 1) / ChunkPixels;
         saved_.assign(std::size_t(chunksPerRow_) * std::size_t(pictureHeight_), 0);
-        picture.SetTouchGuard(this); // last: nothing after it may throw
+        picture.AddTouchGuard(this); // last: nothing after it may throw
     }
 }
 
@@ -122,7 +127,7 @@ void LifeRun::PrepareCells(int threads)
 
 LifeRun::~LifeRun()
 {
-    if (work_) picture_.SetTouchGuard(nullptr);
+    if (work_) picture_.RemoveTouchGuard(this);
 }
 
 void LifeRun::BeforeTouch(Rect r)

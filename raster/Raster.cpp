@@ -57,7 +57,7 @@ void Raster::MarkTouched(Rect r)
 {
     r = {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, width_), std::min(r.Bottom, height_)};
     if (r.Empty()) return;
-    if (guard_) guard_->BeforeTouch(r);
+    for (TouchGuard* guard : guards_) guard->BeforeTouch(r);
     if (touched_.Empty()) {
         touched_ = r;
         return;
@@ -65,6 +65,13 @@ void Raster::MarkTouched(Rect r)
     touched_ = {std::min(touched_.Left, r.Left), std::min(touched_.Top, r.Top), std::max(touched_.Right, r.Right),
                 std::max(touched_.Bottom, r.Bottom)};
 }
+
+void Raster::AddTouchGuard(TouchGuard* guard)
+{
+    if (guard && std::find(guards_.begin(), guards_.end(), guard) == guards_.end()) guards_.push_back(guard);
+}
+
+void Raster::RemoveTouchGuard(TouchGuard* guard) { std::erase(guards_, guard); }
 
 Rect Raster::TakeTouched() { return std::exchange(touched_, Rect{}); }
 

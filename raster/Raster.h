@@ -61,10 +61,12 @@ public:
     void StretchDrawSelf(Rect target);
 
     // The rectangle touched so far grows to cover r (clipped to the picture);
-    // the guard, if any, sees r first.
+    // the guards, if any, see r first, in the order they came.
     void MarkTouched(Rect r);
-    // One guard at a time (or none); it stays with this object, not with its pixels.
-    void SetTouchGuard(TouchGuard* guard) { guard_ = guard; }
+    // Guards stay with this object, not with its pixels: a copy or a moved-to
+    // picture has none. Adding one twice keeps it once.
+    void AddTouchGuard(TouchGuard* guard);
+    void RemoveTouchGuard(TouchGuard* guard);
     Rect Touched() const { return touched_; }
     // The rectangle touched since the last call; afterwards nothing counts as touched.
     Rect TakeTouched();
@@ -82,5 +84,5 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t, AlignedAllocator<std::uint8_t>> pixels_; // rows start on cache lines where the width allows
     Rect touched_; // a new picture is touched everywhere (set by the constructor)
-    TouchGuard* guard_ = nullptr;
+    std::vector<TouchGuard*> guards_; // a Life run's and the history's
 };

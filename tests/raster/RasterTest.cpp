@@ -4,6 +4,7 @@
 #include "raster/Raster.h"
 
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -208,4 +209,39 @@ TEST(Raster, RemembersTheRectangleItsWritersTouched)
         EXPECT_EQ(r.TakeTouched(), c.touched) << c.writer;
         EXPECT_TRUE(r.Touched().Empty()) << c.writer;
     }
+}
+
+TEST(Raster, EveryGuardHearsOfEachTouchBeforeIt)
+{
+    // Each guard notes the touch and the pixel (0, 0) as it was when told.
+    struct Listener : TouchGuard {
+        const Raster* picture = nullptr;
+        std::vector<std::pair<Rect, TColor>> heard;
+        void BeforeTouch(Rect r) override { heard.push_back({r, picture->Pixel(0, 0)}); }
+    };
+    Raster r(20, 10);
+    Listener run, history;
+    run.picture = history.picture = &r;
+    r.AddTouchGuard(&run);
+    r.AddTouchGuard(&history);
+    r.AddTouchGuard(&run); // once is enough
+    r.FillRect({-2, -2, 3, 3}, clWhite);
+    r.ScanLine(9);
+    r.MarkTouched({30, 30, 40, 40}); // outside: nobody hears of it
+    const std::vector<std::pair<Rect, TColor>> expected{{{0, 0, 3, 3}, 0}, {{0, 9, 20, 10}, clWhite}};
+    EXPECT_EQ(run.heard, expected);
+    EXPECT_EQ(history.heard, expected);
+
+    r.RemoveTouchGuard(&run);
+    r.FillRect({1, 1, 2, 2}, clWhite);
+    EXPECT_EQ(run.heard.size(), 2u);
+    EXPECT_EQ(history.heard.size(), 3u);
+
+    // Guards stay with the object: copies and moved-to pictures have none.
+    Raster copy = r;
+    Raster moved = std::move(copy);
+    moved.FillRect({0, 0, 5, 5}, clWhite);
+    EXPECT_EQ(history.heard.size(), 3u);
+    r = moved; // an assignment touches the whole old picture first
+    EXPECT_EQ(history.heard.back().first, (Rect{0, 0, 20, 10}));
 }

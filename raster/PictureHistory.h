@@ -1,0 +1,137 @@
+#pragma once
+// Undo and redo of the picture. A step keeps only what its change overwrote:
+// while a step is open the history watches the picture's touches, and the
+// first touch of a tile copies that tile's old pixels, once per step. Undo
+// swaps the kept tiles with the picture, so the same buffers then hold what
+// redo puts back. A step that replaces the whole picture (another size)
+// keeps the old picture itself, moved, not copied.
+//
+// Each step also carries the caller's small state before and after it (the
+// generation and what else undo has to give back with the pixels).
+#include "raster/Raster.h"
+#include "raster/Rect.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What undo and redo give back besides the pixels. Zero where unused.
+struct StepState {
+    long long Generation = 0;
+    int CellSize = 0;
+    int AreaWidth = 0;
+    int AreaHeight = 0;
+    friend bool operator==(const StepState&, const StepState&) = default;
+};
+
+class PictureHistory : private TouchGuard {
+public:
+    static constexpr std::size_t DefaultMaxBytes = std::size_t(1) << 30;
+    // The tile a step copies at a time; the picture is cut into a grid of them
+    // from (0, 0), the last column and row narrower where the size says so.
+    struct TileShape {
+        int Width = 64;
+        int Height = 64;
+    };
+
+    explicit PictureHistory(std::size_t maxBytes = DefaultMaxBytes) : PictureHistory(maxBytes, TileShape{}) {}
+    PictureHistory(std::size_t maxBytes, TileShape tile);
+    ~PictureHistory();
+    PictureHistory(const PictureHistory&) = delete;
+    PictureHistory& operator=(const PictureHistory&) = delete;
+
+    // Opens a step on `picture`, which must outlive it: every touch of the
+    // picture from now on is recorded. A step opened while one is open joins
+    // it (its state is ignored) and ends with its own EndStep, so a stroke
+    // painted during a run belongs to the run's step.
+    void BeginStep(Raster& picture, StepState before);
+    // Closes the step (the outermost EndStep only). A step that touched
+    // nothing, kept the size and the state is dropped; any other one drops the
+    // steps that could have been redone.
+    void EndStep(StepState after);
+    bool StepOpen() const { return depth_ > 0; }
+
+    // Replaces the whole picture inside the open step, keeping the old one by
+    // move rather than by copy. Without an open step on `picture` it is a
+    // plain assignment. (A plain assignment inside a step is recorded too, at
+    // the price of one copy of the old picture.)
+    void ReplacePicture(Raster& picture, Raster replacement);
+
+    // Neither is possible while a step is open.
+    bool CanUndo() const { return depth_ == 0 && cursor_ > 0; }
+    bool CanRedo() const { return depth_ == 0 && cursor_ < steps_.size(); }
+    // Puts the picture back as it was before the last step and gives the state
+    // it had then; nothing when there is nothing to undo. A picture whose size
+    // is not the one the step left behind cannot take the step back: the
+    // history is cleared instead and nothing is given.
+    std::optional<StepState> Undo(Raster& picture);
+    // Puts back what the last undone step made, and gives its state after.
+    std::optional<StepState> Redo(Raster& picture);
+
+    // A new history (New, Open): nothing before this can be undone. An open
+    // step is closed without being kept.
+    void Clear();
+
+    // Names the picture's present state: undo back to a state gives its name
+    // again, and no other state ever gets a name once given (a state dropped
+    // with the redo steps included). While an open step has changed anything
+    // the name is that step's.
+    std::uint64_t Revision() const;
+
+    std::size_t UndoCount() const { return cursor_; }
+    std::size_t RedoCount() const { return steps_.size() - cursor_; }
+    // Pixels and the records of the kept tiles, the open step included.
+    std::size_t BytesHeld() const { return heldBytes_ + (depth_ > 0 ? open_.bytes : 0); }
+    std::size_t MaxBytes() const { return maxBytes_; }
+
+private:
+    struct Tile {
+        Rect area;
+        std::unique_ptr<std::uint8_t[]> pixels; // the area's rows, packed
+    };
+    struct Step {
+        std::vector<Tile> tiles; // for a picture of the size the step left it at
+        Raster whole;            // or the whole other picture, when `replaced`
+        bool replaced = false;
+        int widthBefore = 0, heightBefore = 0, widthAfter = 0, heightAfter = 0;
+        StepState before, after;
+        std::uint64_t revision = 0; // of the state after it
+        std::size_t bytes = 0;
+    };
+
+    void BeforeTouch(Rect r) override;
+    void SaveTile(int index);
+    bool Changed() const { return !open_.tiles.empty() || open_.replaced; }
+    void FirstChange();
+    void KeepWholeOld();
+    void Abandon();
+    static constexpr std::size_t NoStep = std::size_t(-1);
+    // Drops the oldest undo steps, then the furthest redo steps, till the
+    // bound holds; never `keep` (the step nearest the present state) nor an
+    // open step.
+    void Trim(std::size_t keep);
+    static void SwapTile(Raster& picture, Tile& tile);
+    static void SwapWhole(Raster& picture, Raster& kept);
+
+    const std::size_t maxBytes_;
+    const TileShape tile_;
+
+    std::deque<Step> steps_; // oldest first; those from cursor_ on can be redone
+    std::size_t cursor_ = 0;
+    std::size_t heldBytes_ = 0; // of steps_
+    std::uint64_t baseRevision_ = 0; // the state before steps_[0]
+    std::uint64_t nextRevision_ = 1;
+
+    // The open step.
+    int depth_ = 0;
+    Raster* picture_ = nullptr;
+    Step open_;
+    std::vector<std::uint8_t> saved_; // per tile of the grid: 1 once kept
+    int tilesAcross_ = 0, tilesDown_ = 0;
+    std::size_t savedCount_ = 0;
+    bool abandoned_ = false; // memory ran out: the step cannot be taken back
+    bool quiet_ = false;     // the history's own whole touch in ReplacePicture
+};
