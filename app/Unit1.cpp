@@ -8,6 +8,7 @@
 #include "life/RunControl.h"
 #include "raster/AreaCommands.h"
 #include "raster/FillCommands.h"
+#include "raster/HistoryCommands.h"
 #include "tools/PaletteCommands.h"
 #include "tools/PenCommands.h"
 

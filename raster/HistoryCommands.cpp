@@ -59,7 +59,8 @@ void HistoryCommands::EndStroke()
 
 void HistoryCommands::GiveBack(const StepState& state)
 {
-    Generation.SetGeneration(int(state.Generation));
+    // A step that kept the count leaves its read-out as it stands.
+    if (state.Generation != Generation.CurrentGeneration()) Generation.SetGeneration(int(state.Generation));
     if (state.CellSize > 0) {
         nStretch = state.CellSize;
         // The drop-down shows the cell size; its change refills the presets for it.

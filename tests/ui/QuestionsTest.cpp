@@ -63,7 +63,7 @@ TEST_F(SaveDialogTest, AnotherExistingFileIsAskedForAndThePicturesOwnIsNot)
                 files->reject();
             },
             dialog);
-        files->accept();
+        static_cast<QDialog*>(files)->accept(); // the dialog's own accept, as its button does
     });
     EXPECT_EQ(real.SaveFile(settings), std::nullopt);
     EXPECT_TRUE(asked);
@@ -71,7 +71,7 @@ TEST_F(SaveDialogTest, AnotherExistingFileIsAskedForAndThePicturesOwnIsNot)
     WhenModal([&](QWidget* dialog) {
         auto* files = static_cast<QFileDialog*>(dialog);
         files->selectFile(QString::fromStdString(own));
-        files->accept();
+        static_cast<QDialog*>(files)->accept(); // the dialog's own accept, as its button does
     });
     EXPECT_EQ(real.SaveFile(settings), own);
 }
@@ -91,7 +91,8 @@ TEST_F(SaveDialogTest, SaveAsLetsOnlyTheOpenedOrSavedFileBeReplacedWithoutAsking
     Execute("FileSaveAs");
     EXPECT_EQ(dialogs->SaveRequests.back().ReplaceWithoutAsking, opened);
 
-    // A file that failed to open is offered as the name, but not as one to replace unasked.
+    // A file that failed to open is offered as the name, but not as one to
+    // replace unasked: the picture still is the opened file's.
     const std::string notBmp = dir.File("photo.png");
     { std::ofstream(notBmp) << "not a picture"; }
     dialogs->OpenNames = {notBmp};
@@ -100,7 +101,7 @@ TEST_F(SaveDialogTest, SaveAsLetsOnlyTheOpenedOrSavedFileBeReplacedWithoutAsking
     dialogs->SaveNames = {std::nullopt};
     Execute("FileSaveAs");
     EXPECT_EQ(dialogs->SaveRequests.back().FileName, notBmp);
-    EXPECT_EQ(dialogs->SaveRequests.back().ReplaceWithoutAsking, "");
+    EXPECT_EQ(dialogs->SaveRequests.back().ReplaceWithoutAsking, opened);
 }
 
 // ---- Save the changes? ---------------------------------------------------------
@@ -144,6 +145,8 @@ protected:
     {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});
+        QDragEnterEvent enter(QPoint(100, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.get(), &enter);
         QDropEvent drop(QPointF(100, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form.get(), &drop);
     }
