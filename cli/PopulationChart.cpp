@@ -1,7 +1,8 @@
 #include "cli/PopulationChart.h"
 
+#include "life/ChartStyle.h"
+
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 void WriteStatsHeader(std::FILE* out)
@@ -18,35 +19,62 @@ namespace {
 
 constexpr double ChartWidth = 800, ChartHeight = 480;
 constexpr double Left = 90, Right = 150, Top = 40, Bottom = 60; // margins round the plot area
+constexpr double PlotWidth = ChartWidth - Left - Right, PlotHeight = ChartHeight - Top - Bottom;
+// Up to this many generations each point gets a dot too, so that a run of
+// one generation still shows its counts.
+constexpr std::size_t MarkedPoints = 40;
 
-// A step of 1, 2 or 5 times a power of ten that cuts `range` into at most about 8 parts.
-double TickStep(double range)
+std::string Hex(TColor c)
 {
-    const double rough = std::max(range, 1.0) / 8;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= rough) return std::max(1.0, factor * power);
-    return 10 * power;
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
+    return text;
 }
 
-struct Series {
-    const char* Label;
-    const char* Colour;
-    int Population::*Field;
+std::string StrokeOf(const SeriesStyle& s)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "stroke=\"%s\" stroke-width=\"%g\"", Hex(s.Colour).c_str(), s.Width);
+    std::string stroke = text;
+    if (s.Gap > 0) {
+        std::snprintf(text, sizeof text, " stroke-dasharray=\"%g,%g\"", s.Dash, s.Gap);
+        stroke += text;
+    }
+    return stroke;
+}
+
+struct Point {
+    double generation, value;
 };
+
+// Per column, its one generation, or its least and most in the order they came.
+std::vector<Point> PointsOf(const std::vector<PopulationBucket>& columns, int Population::*field)
+{
+    std::vector<Point> points;
+    for (const PopulationBucket& c : columns) {
+        if (c.First == c.Last) {
+            points.push_back({double(c.First), double(c.AtFirst.*field)});
+            continue;
+        }
+        const bool rising = c.AtFirst.*field <= c.AtLast.*field;
+        points.push_back({double(c.First), double((rising ? c.Min : c.Max).*field)});
+        points.push_back({double(c.Last), double((rising ? c.Max : c.Min).*field)});
+    }
+    return points;
+}
 
 } // namespace
 
-void WritePopulationChart(std::FILE* out, int first, const std::vector<Population>& counts)
+void WritePopulationChart(std::FILE* out, const PopulationHistory& history)
 {
-    const int last = counts.empty() ? first : first + int(counts.size()) - 1;
-    int top = 1;
-    for (const Population& p : counts) top = std::max(top, p.Total);
-    const double xStep = TickStep(last - first), yStep = TickStep(top);
-    const double xMax = std::max<double>(last, first + 1), yMax = std::ceil(top / yStep) * yStep;
-    const double plotW = ChartWidth - Left - Right, plotH = ChartHeight - Top - Bottom;
-    auto X = [&](double g) { return Left + (g - first) / (xMax - first) * plotW; };
-    auto Y = [&](double v) { return Top + plotH - v / yMax * plotH; };
+    const std::vector<PopulationBucket> columns = history.Columns(std::size_t(PlotWidth));
+    int top = 0;
+    for (const PopulationBucket& c : columns) top = std::max(top, c.Max.Total);
+    const std::vector<std::int64_t> xTicks = AxisTicks(history.FirstGeneration(), history.LastGeneration(), 8);
+    const std::vector<std::int64_t> yTicks = AxisTicks(0, top, 8);
+    const double x0 = double(xTicks.front()), x1 = double(xTicks.back()), yMax = double(yTicks.back());
+    auto X = [&](double g) { return Left + (g - x0) / (x1 - x0) * PlotWidth; };
+    auto Y = [&](double v) { return Top + PlotHeight - v / yMax * PlotHeight; };
 
     std::fprintf(out,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -56,18 +84,20 @@ void WritePopulationChart(std::FILE* out, int first, const std::vector<Populatio
                  "<rect width=\"100%%\" height=\"100%%\" fill=\"white\"/>\n",
                  ChartWidth, ChartHeight, ChartWidth, ChartHeight);
     std::fprintf(out, "<text x=\"%g\" y=\"24\" text-anchor=\"middle\" font-size=\"15\">Living cells per generation</text>\n",
-                 Left + plotW / 2);
+                 Left + PlotWidth / 2);
 
-    // Grid and tick labels.
+    // Grid and tick labels, with thousands separators.
     std::fputs("<g stroke=\"#dddddd\" stroke-width=\"1\">\n", out);
-    for (double v = 0; v <= yMax + 0.5; v += yStep)
-        std::fprintf(out, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", Left, Y(v), Left + plotW, Y(v));
+    for (std::int64_t v : yTicks)
+        std::fprintf(out, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", Left, Y(double(v)), Left + PlotWidth,
+                     Y(double(v)));
     std::fputs("</g>\n<g text-anchor=\"end\">\n", out);
-    for (double v = 0; v <= yMax + 0.5; v += yStep)
-        std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%.0f</text>\n", Left - 6, Y(v) + 4, v);
+    for (std::int64_t v : yTicks)
+        std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", Left - 6, Y(double(v)) + 4, WithThousands(v).c_str());
     std::fputs("</g>\n<g text-anchor=\"middle\">\n", out);
-    for (double g = std::ceil(first / xStep) * xStep; g <= xMax + 0.5; g += xStep)
-        std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%.0f</text>\n", X(g), Top + plotH + 18, g);
+    for (std::int64_t g : xTicks)
+        std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", X(double(g)), Top + PlotHeight + 18,
+                     WithThousands(g).c_str());
     std::fputs("</g>\n", out);
 
     // Axes and their titles.
@@ -75,31 +105,42 @@ void WritePopulationChart(std::FILE* out, int first, const std::vector<Populatio
                  "<g stroke=\"black\" stroke-width=\"1.5\">\n"
                  "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n"
                  "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n</g>\n",
-                 Left, Top, Left, Top + plotH, Left, Top + plotH, Left + plotW, Top + plotH);
-    std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">generation</text>\n", Left + plotW / 2,
+                 Left, Top, Left, Top + PlotHeight, Left, Top + PlotHeight, Left + PlotWidth, Top + PlotHeight);
+    std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">generation</text>\n", Left + PlotWidth / 2,
                  ChartHeight - 16);
     std::fprintf(out, "<text x=\"18\" y=\"%.1f\" text-anchor=\"middle\" transform=\"rotate(-90 18 %.1f)\">living cells</text>\n",
-                 Top + plotH / 2, Top + plotH / 2);
+                 Top + PlotHeight / 2, Top + PlotHeight / 2);
 
-    const Series series[] = {{"total", "#333333", &Population::Total},
-                             {"red", "#d62728", &Population::Red},
-                             {"green", "#2ca02c", &Population::Green},
-                             {"blue", "#1f5fd6", &Population::Blue}};
-    for (const Series& s : series) {
-        std::fprintf(out, "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" points=\"", s.Colour);
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            std::fprintf(out, "%s%.1f,%.1f", i ? " " : "", X(first + double(i)), Y(counts[i].*s.Field));
+    // The total first, wide, under the channels; each channel its own dashes.
+    for (const SeriesStyle& s : ChartSeries()) {
+        const std::vector<Point> points = PointsOf(columns, s.Field);
+        std::fprintf(out, "<polyline class=\"%s\" fill=\"none\" %s stroke-linejoin=\"round\" points=\"", s.Name,
+                     StrokeOf(s).c_str());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            std::fprintf(out, "%s%.1f,%.1f", i ? " " : "", X(points[i].generation), Y(points[i].value));
         std::fputs("\"/>\n", out);
+        if (points.size() > MarkedPoints) continue;
+        std::fprintf(out, "<g class=\"%s\" fill=\"%s\">\n", s.Name, Hex(s.Colour).c_str());
+        for (const Point& p : points)
+            std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%g\"/>\n", X(p.generation), Y(p.value),
+                         std::max(2.5, s.Width));
+        std::fputs("</g>\n", out);
     }
 
-    // Legend, right of the plot.
-    const double lx = Left + plotW + 20;
-    for (int i = 0; i < 4; ++i) {
-        const double ly = Top + 10 + i * 22;
-        std::fprintf(out,
-                     "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"3\"/>"
-                     "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
-                     lx, ly, lx + 24, ly, series[i].Colour, lx + 30, ly + 4, series[i].Label);
+    // Legend, right of the plot, each line drawn as its series is.
+    const double lx = Left + PlotWidth + 20;
+    for (std::size_t i = 0; i < ChartSeries().size(); ++i) {
+        const SeriesStyle& s = ChartSeries()[i];
+        const double ly = Top + 10 + double(i) * 22;
+        std::fprintf(out, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" %s/><text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
+                     lx, ly, lx + 30, ly, StrokeOf(s).c_str(), lx + 36, ly + 4, s.Name);
     }
     std::fputs("</svg>\n", out);
+}
+
+void WritePopulationChart(std::FILE* out, int first, const std::vector<Population>& counts)
+{
+    PopulationHistory history;
+    for (std::size_t i = 0; i < counts.size(); ++i) history.Record(first + std::int64_t(i), counts[i]);
+    WritePopulationChart(out, history);
 }
