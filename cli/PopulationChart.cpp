@@ -20,6 +20,7 @@ namespace {
 constexpr double ChartWidth = 800, ChartHeight = 480;
 constexpr double Left = 90, Right = 150, Top = 40, Bottom = 60; // margins round the plot area
 constexpr double PlotWidth = ChartWidth - Left - Right, PlotHeight = ChartHeight - Top - Bottom;
+constexpr double Inset = 8; // the first and last generations keep clear of the plot's edges
 // Up to this many generations each point gets a dot too, so that a run of
 // one generation still shows its counts.
 constexpr std::size_t MarkedPoints = 40;
@@ -73,7 +74,7 @@ void WritePopulationChart(std::FILE* out, const PopulationHistory& history)
     const std::vector<std::int64_t> xTicks = AxisTicks(history.FirstGeneration(), history.LastGeneration(), 8);
     const std::vector<std::int64_t> yTicks = AxisTicks(0, top, 8);
     const double x0 = double(xTicks.front()), x1 = double(xTicks.back()), yMax = double(yTicks.back());
-    auto X = [&](double g) { return Left + (g - x0) / (x1 - x0) * PlotWidth; };
+    auto X = [&](double g) { return Left + Inset + (g - x0) / (x1 - x0) * (PlotWidth - 2 * Inset); };
     auto Y = [&](double v) { return Top + PlotHeight - v / yMax * PlotHeight; };
 
     std::fprintf(out,
@@ -112,6 +113,8 @@ void WritePopulationChart(std::FILE* out, const PopulationHistory& history)
                  Top + PlotHeight / 2, Top + PlotHeight / 2);
 
     // The total first, wide, under the channels; each channel its own dashes.
+    // Dots shrink from series to series, so that equal counts show as rings.
+    double radius = 5;
     for (const SeriesStyle& s : ChartSeries()) {
         const std::vector<Point> points = PointsOf(columns, s.Field);
         std::fprintf(out, "<polyline class=\"%s\" fill=\"none\" %s stroke-linejoin=\"round\" points=\"", s.Name,
@@ -122,9 +125,9 @@ void WritePopulationChart(std::FILE* out, const PopulationHistory& history)
         if (points.size() > MarkedPoints) continue;
         std::fprintf(out, "<g class=\"%s\" fill=\"%s\">\n", s.Name, Hex(s.Colour).c_str());
         for (const Point& p : points)
-            std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%g\"/>\n", X(p.generation), Y(p.value),
-                         std::max(2.5, s.Width));
+            std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%g\"/>\n", X(p.generation), Y(p.value), radius);
         std::fputs("</g>\n", out);
+        radius -= 1;
     }
 
     // Legend, right of the plot, each line drawn as its series is.
