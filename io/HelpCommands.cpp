@@ -18,7 +18,7 @@ const char* const HelpDocument = "Pixolen.chm";
 
 void HelpCommands::HelpContentsExecute()
 {
-    if (Application()->HelpCommand(HelpTab, ContentsTab)) return;
+    if (Application()->HelpCommand(HelpTab, ContentsTab, MainWindow)) return;
     // The compiled help document instead: beside the program, else two
     // folders above it. Relative names are taken from the program's folder,
     // which stays the current directory afterwards.
@@ -30,7 +30,7 @@ void HelpCommands::HelpContentsExecute()
 
 void HelpCommands::HelpIndexExecute()
 {
-    Application()->HelpCommand(HelpTab, IndexTab); // no fallback for the index
+    Application()->HelpCommand(HelpTab, IndexTab, MainWindow); // no fallback for the index
 }
 
 void HelpCommands::HelpAboutExecute()

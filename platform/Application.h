@@ -29,8 +29,9 @@ public:
 
     // The help engine: command 15 (show the help topics) with data -3 opens the
     // user guide that belongs to HelpFile at its contents, -2 at its index.
-    // Anything else, or a guide that cannot be found, is refused (false).
-    bool HelpCommand(int command, int data);
+    // Anything else, or a guide that cannot be found, is refused (false). The
+    // help window first opens beside `owner`, the main window.
+    bool HelpCommand(int command, int data, QWidget* owner = nullptr);
     THelpViewer* HelpViewer() const { return helpViewer_.get(); } // null until first shown
 
     Dialogs& GetDialogs() { return *dialogs_; }
