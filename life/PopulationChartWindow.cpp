@@ -1,0 +1,227 @@
+#include "life/PopulationChartWindow.h"
+
+#include "life/ChartStyle.h"
+#include "io/SafeFile.h"
+#include "platform/Application.h"
+#include "platform/WindowPlacement.h"
+
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QColor ColourOf(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+QPen PenOf(const SeriesStyle& style)
+{
+    QPen pen(ColourOf(style.Colour), style.Width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    // A dash pattern counts in pen widths.
+    if (style.Gap > 0) pen.setDashPattern({style.Dash / style.Width, style.Gap / style.Width});
+    return pen;
+}
+
+// Labels at the ticks, with thousands separators, replacing the last ones;
+// `inset` of the range left clear at both ends.
+void SetTicks(QCategoryAxis* axis, std::int64_t low, std::int64_t high, double inset)
+{
+    const std::vector<std::int64_t> ticks = AxisTicks(low, high, 8);
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+    axis->setStartValue(double(ticks.front()));
+    for (std::int64_t tick : ticks) axis->append(QString::fromStdString(WithThousands(tick)), double(tick));
+    const double margin = double(ticks.back() - ticks.front()) * inset;
+    axis->setRange(double(ticks.front()) - margin, double(ticks.back()) + margin);
+}
+
+// Writes bytes made in memory through the safe writer.
+void SaveBytes(const std::string& name, const QByteArray& bytes)
+{
+    WriteFileSafely(name, [&](FileSink& sink) { sink.Write(bytes.constData(), std::size_t(bytes.size())); });
+}
+
+} // namespace
+
+PopulationChartWindow::PopulationChartWindow(const PopulationHistory& history, QWidget* mainWindow)
+    : history_(history),
+      mainWindow_(mainWindow),
+      chart_(new QChart),
+      view_(new QChartView(chart_, this)),
+      xAxis_(new QCategoryAxis),
+      yAxis_(new QCategoryAxis),
+      timer_(new QTimer(this))
+{
+    setObjectName("PopulationChart");
+    setWindowTitle("個体数グラフ");
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window still ends the program
+    resize(640, 420);
+    setMinimumSize(320, 240);
+
+    chart_->setTitle("個体数グラフ");
+    chart_->legend()->setVisible(true);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries); // a piece of each line, dashes and all
+    xAxis_->setTitleText("世代");
+    yAxis_->setTitleText("生存セル数");
+    for (QCategoryAxis* axis : {xAxis_, yAxis_}) axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    chart_->addAxis(xAxis_, Qt::AlignBottom);
+    chart_->addAxis(yAxis_, Qt::AlignLeft);
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+        const SeriesStyle& style = ChartSeries()[i];
+        auto* series = new QLineSeries;
+        series->setName(style.Caption);
+        series->setPen(PenOf(style));
+        // A lone generation's dots shrink from series to series, so that equal counts show as rings.
+        series->setMarkerSize(11.0 - 2.5 * double(i));
+        chart_->addSeries(series); // the total first, under the channels
+        series->attachAxis(xAxis_);
+        series->attachAxis(yAxis_);
+        series_[i] = series;
+    }
+    view_->setObjectName("PopulationChartView");
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setAccessibleName("個体数グラフ");
+    setCentralWidget(view_);
+
+    QMenu* file = menuBar()->addMenu("ファイル(&F)");
+    file->setObjectName("PopulationChartFile");
+    auto addItem = [&](const char* name, const char* caption, auto handler) {
+        QAction* item = file->addAction(caption);
+        item->setObjectName(name);
+        connect(item, &QAction::triggered, this, [this, handler] { Dispatch([&] { (this->*handler)(); }); });
+        return item;
+    };
+    addItem("PopulationSaveCsv", "CSVで保存(&C)...", &PopulationChartWindow::SaveCsvExecute);
+    addItem("PopulationSavePng", "PNGで保存(&P)...", &PopulationChartWindow::SavePngExecute);
+    file->addSeparator();
+    QAction* close = file->addAction("閉じる(&W)");
+    close->setObjectName("PopulationClose");
+    close->setShortcut(QKeySequence::Close);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    // However fast the run, the chart is drawn no more often than the screen shows it.
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &PopulationChartWindow::DrawIfChanged);
+    Redraw();
+}
+
+PopulationChartWindow::~PopulationChartWindow() = default;
+
+int PopulationChartWindow::Columns() const
+{
+    const int width = int(chart_->plotArea().width());
+    return std::max(width > 0 ? width : view_->width(), 1);
+}
+
+void PopulationChartWindow::Refresh()
+{
+    if (!isVisible() || timer_->isActive()) return;
+    const qint64 since = drawnAt_.isValid() ? drawnAt_.elapsed() : frameMs_;
+    if (since >= frameMs_)
+        DrawIfChanged();
+    else
+        timer_->start(int(frameMs_ - since));
+}
+
+void PopulationChartWindow::DrawIfChanged()
+{
+    if (history_.Version() == drawnVersion_ && (history_.Exact() || Columns() == drawnColumns_)) return;
+    Redraw();
+}
+
+void PopulationChartWindow::Redraw()
+{
+    drawnAt_.start();
+    drawnVersion_ = history_.Version();
+    drawnColumns_ = Columns();
+    const std::vector<PopulationBucket> columns = history_.Columns(std::size_t(drawnColumns_));
+    int top = 0;
+    for (std::size_t i = 0; i < series_.size(); ++i) {
+        const auto field = ChartSeries()[i].Field;
+        QList<QPointF> points;
+        points.reserve(qsizetype(columns.size() * 2));
+        for (const PopulationBucket& c : columns) {
+            top = std::max(top, c.Max.*field);
+            if (c.First == c.Last) {
+                points.append(QPointF(double(c.First), c.AtFirst.*field));
+                continue;
+            }
+            // Through the least and the most in the order the column went.
+            const bool rising = c.AtFirst.*field <= c.AtLast.*field;
+            points.append(QPointF(double(c.First), (rising ? c.Min : c.Max).*field));
+            points.append(QPointF(double(c.Last), (rising ? c.Max : c.Min).*field));
+        }
+        series_[i]->replace(points);
+        // A run of one generation is a point, drawn as one.
+        series_[i]->setPointsVisible(columns.size() <= 1);
+    }
+    // The first and last generations keep clear of the plot's edges.
+    SetTicks(xAxis_, history_.FirstGeneration(), history_.LastGeneration(), 0.015);
+    SetTicks(yAxis_, 0, top, 0);
+}
+
+void PopulationChartWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        PlaceBeside(this, mainWindow_);
+    }
+    const QScreen* shown = screen();
+    const double rate = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60.0;
+    frameMs_ = std::max(1, int(std::lround(1000.0 / rate)));
+    QMainWindow::showEvent(event);
+    DrawIfChanged(); // what was recorded while it was closed
+}
+
+void PopulationChartWindow::hideEvent(QHideEvent* event)
+{
+    timer_->stop(); // closed, it costs the run nothing
+    QMainWindow::hideEvent(event);
+}
+
+void PopulationChartWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    Refresh(); // a merged history is drawn again for the new width
+}
+
+void PopulationChartWindow::SaveCsvExecute()
+{
+    FileDialogSettings settings;
+    settings.Title = "CSVで保存";
+    settings.Filter = "CSVファイル|*.csv|すべてのファイル|*.*";
+    settings.DefaultExt = "csv";
+    settings.FileName = "個体数.csv";
+    const auto chosen = Application()->GetDialogs().SaveFile(settings);
+    if (!chosen) return;
+    const std::string text = history_.Csv();
+    SaveBytes(*chosen, QByteArray(text.data(), qsizetype(text.size())));
+}
+
+void PopulationChartWindow::SavePngExecute()
+{
+    FileDialogSettings settings;
+    settings.Title = "PNGで保存";
+    settings.Filter = "PNGファイル|*.png|すべてのファイル|*.*";
+    settings.DefaultExt = "png";
+    settings.FileName = "個体数グラフ.png";
+    const auto chosen = Application()->GetDialogs().SaveFile(settings);
+    if (!chosen) return;
+    Redraw();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    view_->grab().save(&buffer, "PNG");
+    SaveBytes(*chosen, bytes);
+}
