@@ -27,7 +27,7 @@ constexpr std::size_t MarkedPoints = 40;
 
 std::string Hex(TColor c)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
     return text;
 }
@@ -42,26 +42,6 @@ std::string StrokeOf(const SeriesStyle& s)
         stroke += text;
     }
     return stroke;
-}
-
-struct Point {
-    double generation, value;
-};
-
-// Per column, its one generation, or its least and most in the order they came.
-std::vector<Point> PointsOf(const std::vector<PopulationBucket>& columns, int Population::*field)
-{
-    std::vector<Point> points;
-    for (const PopulationBucket& c : columns) {
-        if (c.First == c.Last) {
-            points.push_back({double(c.First), double(c.AtFirst.*field)});
-            continue;
-        }
-        const bool rising = c.AtFirst.*field <= c.AtLast.*field;
-        points.push_back({double(c.First), double((rising ? c.Min : c.Max).*field)});
-        points.push_back({double(c.Last), double((rising ? c.Max : c.Min).*field)});
-    }
-    return points;
 }
 
 } // namespace
@@ -112,22 +92,38 @@ void WritePopulationChart(std::FILE* out, const PopulationHistory& history)
     std::fprintf(out, "<text x=\"18\" y=\"%.1f\" text-anchor=\"middle\" transform=\"rotate(-90 18 %.1f)\">living cells</text>\n",
                  Top + PlotHeight / 2, Top + PlotHeight / 2);
 
+    std::vector<ChartTrace> traces;
+    for (const SeriesStyle& s : ChartSeries()) traces.push_back(TraceOf(columns, s.Field));
+
+    // Where generations were merged, each count's band from its least to its
+    // most, under the lines.
+    for (std::size_t i = 0; i < traces.size(); ++i) {
+        const ChartTrace& t = traces[i];
+        if (t.High.empty()) continue;
+        std::fprintf(out, "<polygon class=\"%s-range\" fill=\"%s\" fill-opacity=\"0.22\" stroke=\"none\" points=\"",
+                     ChartSeries()[i].Name, Hex(ChartSeries()[i].Colour).c_str());
+        for (const ChartPoint& p : t.High) std::fprintf(out, "%.1f,%.1f ", X(p.Generation), Y(p.Value));
+        for (auto p = t.Low.rbegin(); p != t.Low.rend(); ++p)
+            std::fprintf(out, "%s%.1f,%.1f", p == t.Low.rbegin() ? "" : " ", X(p->Generation), Y(p->Value));
+        std::fputs("\"/>\n", out);
+    }
+
     // The total first, wide, under the channels; each channel its own dashes.
     // Dots shrink from series to series, so that equal counts show as rings.
     double radius = 5;
-    for (const SeriesStyle& s : ChartSeries()) {
-        const std::vector<Point> points = PointsOf(columns, s.Field);
+    for (std::size_t i = 0; i < traces.size(); ++i, radius -= 1) {
+        const SeriesStyle& s = ChartSeries()[i];
+        const std::vector<ChartPoint>& points = traces[i].Line;
         std::fprintf(out, "<polyline class=\"%s\" fill=\"none\" %s stroke-linejoin=\"round\" points=\"", s.Name,
                      StrokeOf(s).c_str());
-        for (std::size_t i = 0; i < points.size(); ++i)
-            std::fprintf(out, "%s%.1f,%.1f", i ? " " : "", X(points[i].generation), Y(points[i].value));
+        for (std::size_t j = 0; j < points.size(); ++j)
+            std::fprintf(out, "%s%.1f,%.1f", j ? " " : "", X(points[j].Generation), Y(points[j].Value));
         std::fputs("\"/>\n", out);
         if (points.size() > MarkedPoints) continue;
         std::fprintf(out, "<g class=\"%s\" fill=\"%s\">\n", s.Name, Hex(s.Colour).c_str());
-        for (const Point& p : points)
-            std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%g\"/>\n", X(p.generation), Y(p.value), radius);
+        for (const ChartPoint& p : points)
+            std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%g\"/>\n", X(p.Generation), Y(p.Value), radius);
         std::fputs("</g>\n", out);
-        radius -= 1;
     }
 
     // Legend, right of the plot, each line drawn as its series is.
@@ -138,6 +134,11 @@ void WritePopulationChart(std::FILE* out, const PopulationHistory& history)
         std::fprintf(out, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" %s/><text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
                      lx, ly, lx + 30, ly, StrokeOf(s).c_str(), lx + 36, ly + 4, s.Name);
     }
+    if (!traces.empty() && !traces[0].High.empty())
+        std::fprintf(out,
+                     "<rect x=\"%.1f\" y=\"%.1f\" width=\"30\" height=\"10\" fill=\"#555555\" fill-opacity=\"0.22\"/>"
+                     "<text x=\"%.1f\" y=\"%.1f\">least to most</text>\n",
+                     lx, Top + 10 + 4 * 22 - 5, lx + 36, Top + 10 + 4 * 22 + 4);
     std::fputs("</svg>\n", out);
 }
 

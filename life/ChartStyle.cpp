@@ -3,6 +3,25 @@
 #include <algorithm>
 #include <cstdlib>
 
+ChartTrace TraceOf(const std::vector<PopulationBucket>& columns, int Population::*field)
+{
+    ChartTrace trace;
+    const bool merged = std::any_of(columns.begin(), columns.end(), [](const PopulationBucket& c) { return c.First != c.Last; });
+    trace.Line.reserve(columns.size());
+    if (merged) {
+        trace.Low.reserve(columns.size());
+        trace.High.reserve(columns.size());
+    }
+    for (const PopulationBucket& c : columns) {
+        const double middle = double(c.First) + double(c.Last - c.First) / 2;
+        trace.Line.push_back({middle, c.Mean(field)});
+        if (!merged) continue;
+        trace.Low.push_back({middle, double(c.Min.*field)});
+        trace.High.push_back({middle, double(c.Max.*field)});
+    }
+    return trace;
+}
+
 std::vector<std::int64_t> AxisTicks(std::int64_t low, std::int64_t high, int parts)
 {
     high = std::max(high, low + 1);

@@ -5,6 +5,7 @@
 // pattern as well as colour, so curves lying on top of each other stay
 // visible: red solid, green dashed, blue dotted.
 #include "life/Population.h"
+#include "life/PopulationHistory.h"
 #include "raster/Color.h"
 
 #include <array>
@@ -31,6 +32,23 @@ inline const std::array<SeriesStyle, 4>& ChartSeries()
     }};
     return series;
 }
+
+// What a chart draws of one count over the columns of a history, one point a
+// column at its middle generation: a line through the column's mean (the
+// count itself while every column is one generation) and, once columns hold
+// several generations, the band from their least to their most, so no
+// extreme is lost. A line zigzagging through every column's extremes, or
+// through one sample of each, would cost a hundred times more to stroke and
+// say less.
+struct ChartPoint {
+    double Generation;
+    double Value;
+};
+struct ChartTrace {
+    std::vector<ChartPoint> Line;
+    std::vector<ChartPoint> Low, High; // empty while every column is one generation
+};
+ChartTrace TraceOf(const std::vector<PopulationBucket>& columns, int Population::*field);
 
 // The ticks of an axis from 0 (or `low`) up to at least `high`: steps of 1, 2
 // or 5 times a power of ten, whole numbers, about `parts` of them.

@@ -9,7 +9,9 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QAreaSeries>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,17 +35,39 @@ QPen PenOf(const SeriesStyle& style)
     return pen;
 }
 
-// Labels at the ticks, with thousands separators, replacing the last ones;
-// `inset` of the range left clear at both ends.
+// Labels at the ticks, with thousands separators, in place of the last ones
+// unless they are the same; `inset` of the range left clear at both ends.
 void SetTicks(QCategoryAxis* axis, std::int64_t low, std::int64_t high, double inset)
 {
     const std::vector<std::int64_t> ticks = AxisTicks(low, high, 8);
-    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
-    axis->setStartValue(double(ticks.front()));
-    for (std::int64_t tick : ticks) axis->append(QString::fromStdString(WithThousands(tick)), double(tick));
     const double margin = double(ticks.back() - ticks.front()) * inset;
+    QStringList labels;
+    for (std::int64_t tick : ticks) labels << QString::fromStdString(WithThousands(tick));
+    if (labels != axis->categoriesLabels()) {
+        for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+        axis->setStartValue(double(ticks.front()));
+        for (std::size_t i = 0; i < ticks.size(); ++i) axis->append(labels[qsizetype(i)], double(ticks[i]));
+    }
     axis->setRange(double(ticks.front()) - margin, double(ticks.back()) + margin);
 }
+
+// A chart view that tells how long its last painting took.
+class TimedChartView : public QChartView {
+public:
+    TimedChartView(QChart* chart, QWidget* parent, qint64& paintNs) : QChartView(chart, parent), paintNs_(paintNs) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QChartView::paintEvent(event);
+        paintNs_ = clock.nsecsElapsed();
+    }
+
+private:
+    qint64& paintNs_;
+};
 
 // Writes bytes made in memory through the safe writer.
 void SaveBytes(const std::string& name, const QByteArray& bytes)
@@ -57,7 +81,7 @@ PopulationChartWindow::PopulationChartWindow(const PopulationHistory& history, Q
     : history_(history),
       mainWindow_(mainWindow),
       chart_(new QChart),
-      view_(new QChartView(chart_, this)),
+      view_(new TimedChartView(chart_, this, paintNs_)),
       xAxis_(new QCategoryAxis),
       yAxis_(new QCategoryAxis),
       timer_(new QTimer(this))
@@ -77,6 +101,20 @@ PopulationChartWindow::PopulationChartWindow(const PopulationHistory& history, Q
     for (QCategoryAxis* axis : {xAxis_, yAxis_}) axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     chart_->addAxis(xAxis_, Qt::AlignBottom);
     chart_->addAxis(yAxis_, Qt::AlignLeft);
+    // The bands first, under every line; they have no place in the legend.
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        QColor fill = ColourOf(ChartSeries()[i].Colour);
+        fill.setAlpha(56);
+        auto* band = new QAreaSeries(new QLineSeries(chart_), new QLineSeries(chart_));
+        band->setPen(Qt::NoPen);
+        band->setBrush(fill);
+        band->setVisible(false);
+        chart_->addSeries(band);
+        band->attachAxis(xAxis_);
+        band->attachAxis(yAxis_);
+        for (QLegendMarker* marker : chart_->legend()->markers(band)) marker->setVisible(false);
+        bands_[i] = band;
+    }
     for (std::size_t i = 0; i < series_.size(); ++i) {
         const SeriesStyle& style = ChartSeries()[i];
         auto* series = new QLineSeries;
@@ -113,7 +151,7 @@ PopulationChartWindow::PopulationChartWindow(const PopulationHistory& history, Q
     // However fast the run, the chart is drawn no more often than the screen shows it.
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &PopulationChartWindow::DrawIfChanged);
-    Redraw();
+    DrawNow();
 }
 
 PopulationChartWindow::~PopulationChartWindow() = default;
@@ -127,48 +165,49 @@ int PopulationChartWindow::Columns() const
 void PopulationChartWindow::Refresh()
 {
     if (!isVisible() || timer_->isActive()) return;
-    const qint64 since = drawnAt_.isValid() ? drawnAt_.elapsed() : frameMs_;
-    if (since >= frameMs_)
+    // A screen frame apart, and further where drawing is slow, so that the
+    // chart never takes more than a fifth of the time a run has.
+    const qint64 interval = std::max<qint64>(frameMs_, 4 * (drawNs_ + paintNs_) / 1'000'000);
+    const qint64 since = drawnAt_.isValid() ? drawnAt_.elapsed() : interval;
+    if (since >= interval)
         DrawIfChanged();
     else
-        timer_->start(int(frameMs_ - since));
+        timer_->start(int(interval - since));
 }
 
 void PopulationChartWindow::DrawIfChanged()
 {
     if (history_.Version() == drawnVersion_ && (history_.Exact() || Columns() == drawnColumns_)) return;
-    Redraw();
+    DrawNow();
 }
 
-void PopulationChartWindow::Redraw()
+void PopulationChartWindow::DrawNow()
 {
     drawnAt_.start();
     drawnVersion_ = history_.Version();
     drawnColumns_ = Columns();
     const std::vector<PopulationBucket> columns = history_.Columns(std::size_t(drawnColumns_));
     int top = 0;
+    for (const PopulationBucket& c : columns) top = std::max(top, c.Max.Total);
+    auto toQt = [](const std::vector<ChartPoint>& points) {
+        QList<QPointF> list;
+        list.reserve(qsizetype(points.size()));
+        for (const ChartPoint& p : points) list.append(QPointF(p.Generation, p.Value));
+        return list;
+    };
     for (std::size_t i = 0; i < series_.size(); ++i) {
-        const auto field = ChartSeries()[i].Field;
-        QList<QPointF> points;
-        points.reserve(qsizetype(columns.size() * 2));
-        for (const PopulationBucket& c : columns) {
-            top = std::max(top, c.Max.*field);
-            if (c.First == c.Last) {
-                points.append(QPointF(double(c.First), c.AtFirst.*field));
-                continue;
-            }
-            // Through the least and the most in the order the column went.
-            const bool rising = c.AtFirst.*field <= c.AtLast.*field;
-            points.append(QPointF(double(c.First), (rising ? c.Min : c.Max).*field));
-            points.append(QPointF(double(c.Last), (rising ? c.Max : c.Min).*field));
-        }
-        series_[i]->replace(points);
+        const ChartTrace trace = TraceOf(columns, ChartSeries()[i].Field);
+        series_[i]->replace(toQt(trace.Line));
         // A run of one generation is a point, drawn as one.
-        series_[i]->setPointsVisible(columns.size() <= 1);
+        series_[i]->setPointsVisible(trace.Line.size() <= 1);
+        bands_[i]->upperSeries()->replace(toQt(trace.High));
+        bands_[i]->lowerSeries()->replace(toQt(trace.Low));
+        bands_[i]->setVisible(!trace.High.empty());
     }
     // The first and last generations keep clear of the plot's edges.
     SetTicks(xAxis_, history_.FirstGeneration(), history_.LastGeneration(), 0.015);
     SetTicks(yAxis_, 0, top, 0);
+    drawNs_ = drawnAt_.nsecsElapsed();
 }
 
 void PopulationChartWindow::showEvent(QShowEvent* event)
@@ -218,7 +257,7 @@ void PopulationChartWindow::SavePngExecute()
     settings.FileName = "個体数グラフ.png";
     const auto chosen = Application()->GetDialogs().SaveFile(settings);
     if (!chosen) return;
-    Redraw();
+    DrawNow();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -20,6 +20,7 @@ class QChart;
 class QChartView;
 class QCategoryAxis;
 class QLineSeries;
+class QAreaSeries;
 
 class PopulationChartWindow : public QMainWindow {
 public:
@@ -32,12 +33,16 @@ public:
     // frame old, else once that frame is over; nothing while closed (showing
     // the window draws it). show() and raise() open the window.
     void Refresh();
+    // Draws the history at once, whatever the time (for a picture of it).
+    void DrawNow();
 
     void SaveCsvExecute(); // "CSVで保存(&C)..."
     void SavePngExecute(); // "PNGで保存(&P)..."
 
-    // What is drawn, for the tests: total, red, green, blue.
+    // What is drawn, for the tests: total, red, green, blue; their lines, and
+    // the bands from least to most once generations share a pixel column.
     const std::array<QLineSeries*, 4>& Series() const { return series_; }
+    const std::array<QAreaSeries*, 4>& Bands() const { return bands_; }
     QChart* Chart() const { return chart_; }
     QCategoryAxis* GenerationAxis() const { return xAxis_; }
     QCategoryAxis* PopulationAxis() const { return yAxis_; }
@@ -49,7 +54,6 @@ protected:
 
 private:
     void DrawIfChanged();
-    void Redraw();
     int Columns() const; // pixel columns of the plot: the most points a series needs
 
     const PopulationHistory& history_;
@@ -58,11 +62,13 @@ private:
     QChart* chart_;
     QChartView* view_;
     std::array<QLineSeries*, 4> series_{};
+    std::array<QAreaSeries*, 4> bands_{};
     QCategoryAxis* xAxis_;
     QCategoryAxis* yAxis_;
     QTimer* timer_;         // the rest of a frame, when asked for a drawing too soon
     QElapsedTimer drawnAt_;
     int frameMs_ = 16;
+    qint64 drawNs_ = 0, paintNs_ = 0; // what the last drawing cost, and its painting
     std::uint64_t drawnVersion_ = 0;
     int drawnColumns_ = -1;
 };

@@ -26,9 +26,17 @@ void AppendRow(std::string& text, std::int64_t generation, const Population& p)
 
 } // namespace
 
+double PopulationBucket::Mean(int Population::*field) const
+{
+    const int index = field == &Population::Total ? 0 : field == &Population::Red ? 1 : field == &Population::Green ? 2 : 3;
+    return Count > 0 ? double(Sum[std::size_t(index)]) / double(Count) : 0.0;
+}
+
 void MergeInto(PopulationBucket& into, const PopulationBucket& from)
 {
     into.Last = from.Last;
+    into.Count += from.Count;
+    for (std::size_t i = 0; i < into.Sum.size(); ++i) into.Sum[i] += from.Sum[i];
     into.AtLast = from.AtLast;
     into.Min = Least(into.Min, from.Min);
     into.Max = Most(into.Max, from.Max);
@@ -51,7 +59,8 @@ void PopulationHistory::Record(std::int64_t generation, const Population& counts
         buckets_.reserve(cap_ + 1); // once: the history never holds more
         origin_ = generation;
     }
-    const PopulationBucket single{generation, generation, counts, counts, counts, counts};
+    const PopulationBucket single{generation, generation, 1, counts, counts, counts, counts,
+                                  {counts.Total, counts.Red, counts.Green, counts.Blue}};
     if (!buckets_.empty() && IndexOf(buckets_.back().Last) == IndexOf(generation)) {
         MergeInto(buckets_.back(), single);
         return;

@@ -8,6 +8,7 @@
 // at most `cap` buckets are kept.
 #include "life/Population.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,8 +16,13 @@
 
 struct PopulationBucket {
     std::int64_t First = 0, Last = 0; // the generations recorded in it, first and last (inclusive)
+    std::int64_t Count = 0;           // how many were recorded
     Population Min, Max;              // per count, over the bucket's generations
     Population AtFirst, AtLast;       // the counts of generations First and Last
+    std::array<std::int64_t, 4> Sum{}; // total, red, green, blue over the bucket's generations
+
+    // The mean of one count over the bucket (field as in Population).
+    double Mean(int Population::*field) const;
 };
 
 class PopulationHistory {

@@ -31,6 +31,7 @@ struct ReadChart {
     bool wellFormed = false;
     std::map<std::string, QXmlStreamAttributes> lines; // polyline per series class
     std::map<std::string, int> dots;                   // circles per series class
+    int bands = 0;                                     // polygons: a count's least to most
     std::vector<std::string> texts;
 
     explicit ReadChart(const std::string& svg)
@@ -45,6 +46,7 @@ struct ReadChart {
             if (xml.name() == u"polyline") lines[cls] = xml.attributes();
             if (xml.name() == u"g") group = cls;
             if (xml.name() == u"circle") ++dots[group];
+            if (xml.name() == u"polygon") ++bands;
             if (xml.name() == u"text") texts.push_back(xml.readElementText().toStdString());
         }
         wellFormed = !xml.hasError();
@@ -75,6 +77,7 @@ TEST(PopulationChartSvg, ShortRunsGiveAValidChartWithTheirPoints)
             EXPECT_EQ(chart.PointsOf(name), generations) << name;
             EXPECT_EQ(chart.dots.count(name) ? chart.dots.at(name) : 0, generations) << name << ": each point a dot";
         }
+        EXPECT_EQ(chart.bands, 0) << "every generation drawn as it is";
     }
 }
 
@@ -111,7 +114,8 @@ TEST(PopulationChartSvg, AMillionGenerationsGiveABoundedChart)
     const std::string small = ChartOf(0, thousand), large = ChartOf(0, million);
     const ReadChart chart(large);
     ASSERT_TRUE(chart.wellFormed);
-    for (const char* name : SeriesNames) EXPECT_LE(chart.PointsOf(name), 2 * 560) << "two points a pixel column at most";
+    for (const char* name : SeriesNames) EXPECT_LE(chart.PointsOf(name), 561) << "a point a pixel column";
+    EXPECT_EQ(chart.bands, 4) << "each count's least and most where generations share a column";
     EXPECT_LE(large.size(), 2 * small.size() + 4096) << "no more than a chart of a thousand";
     EXPECT_LT(large.size(), 200'000u);
     EXPECT_NE(std::find(chart.texts.begin(), chart.texts.end(), "1,000,000"), chart.texts.end());

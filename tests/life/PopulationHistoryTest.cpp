@@ -53,6 +53,10 @@ TEST(PopulationHistory, MergedBucketsKeepTheExtremesOfWhatWasRecorded)
         }
         EXPECT_EQ(b.Min, lo);
         EXPECT_EQ(b.Max, hi);
+        double sum = 0;
+        for (std::int64_t g = b.First; g <= b.Last; ++g) sum += CountsOf(g).Green;
+        EXPECT_DOUBLE_EQ(b.Mean(&Population::Green), sum / double(b.Last - b.First + 1));
+        EXPECT_EQ(b.Count, b.Last - b.First + 1);
         EXPECT_EQ(b.AtFirst, CountsOf(b.First));
         EXPECT_EQ(b.AtLast, CountsOf(b.Last));
         EXPECT_LE(b.Last - b.First + 1, history.BucketWidth());
@@ -136,6 +140,31 @@ TEST(PopulationHistory, ColumnsGatherBucketsForADrawing)
     EXPECT_EQ(columns.back().Last, 9);
     for (std::int64_t g = 10; g < 1'000'000; ++g) history.Record(g, CountsOf(g));
     EXPECT_LE(history.Columns(700).size(), 700u);
+}
+
+TEST(ChartStyle, TracesAreTheCountsWhileExactAndMeansInsideBandsOnceMerged)
+{
+    PopulationHistory history;
+    for (std::int64_t g = 0; g < 5; ++g) history.Record(g, CountsOf(g));
+    const ChartTrace exact = TraceOf(history.Columns(100), &Population::Red);
+    ASSERT_EQ(exact.Line.size(), 5u);
+    for (std::int64_t g = 0; g < 5; ++g) {
+        EXPECT_EQ(exact.Line[std::size_t(g)].Generation, double(g));
+        EXPECT_EQ(exact.Line[std::size_t(g)].Value, double(CountsOf(g).Red));
+    }
+    EXPECT_TRUE(exact.Low.empty() && exact.High.empty());
+
+    // A period-2 oscillation: the band holds both values, the line their mean.
+    history.Reset();
+    for (std::int64_t g = 0; g < 10'000; ++g) history.Record(g, {g % 2 ? 30 : 10, g % 2 ? 30 : 10, 0, 0});
+    const ChartTrace merged = TraceOf(history.Columns(100), &Population::Red);
+    ASSERT_EQ(merged.Line.size(), 100u);
+    ASSERT_EQ(merged.Low.size(), 100u);
+    for (std::size_t i = 0; i < merged.Line.size(); ++i) {
+        EXPECT_EQ(merged.Low[i].Value, 10.0);
+        EXPECT_EQ(merged.High[i].Value, 30.0);
+        EXPECT_NEAR(merged.Line[i].Value, 20.0, 0.5);
+    }
 }
 
 TEST(ChartStyle, TicksAndThousands)

@@ -8,6 +8,7 @@
 #include "tests/ui/FormFixture.h"
 
 #include <QAccessible>
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QElapsedTimer>
@@ -78,6 +79,7 @@ TEST_F(PopulationChartTest, SeriesAreTheCountsOfEachGenerationInThePanelsOrder)
         }
     }
     EXPECT_EQ(chart->Series()[0]->name(), "生存");
+    for (QAreaSeries* band : chart->Bands()) EXPECT_FALSE(band->isVisible()) << "every generation drawn as it is";
     EXPECT_TRUE(chart->Chart()->legend()->isVisible());
 }
 
@@ -121,11 +123,17 @@ TEST_F(PopulationChartTest, DrawsNoMoreOftenThanTheScreenShowsAndOnlyWhatChanged
         Application()->ProcessMessages();
     }
     const double frameMs = 1000.0 / (chart->screen()->refreshRate() > 1 ? chart->screen()->refreshRate() : 60.0);
+    // One point a pixel column, at the column's middle generation.
+    const double column = 4'000.0 / chart->width() * 2;
+    auto lastDrawn = [&] {
+        const QList<QPointF> points = chart->Series()[0]->points();
+        return points.isEmpty() ? -1.0 : points.back().x();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lastDrawn() > 3'000.0 - column; }, 2'000))
+        << "the last generations are drawn once their frame is over: " << lastDrawn();
     const qint64 elapsed = clock.elapsed();
-    QTest::qWait(int(2 * frameMs) + 20);
     EXPECT_GE(redraws, 1);
     EXPECT_LE(redraws, int(double(elapsed) / frameMs) + 2) << elapsed << " ms";
-    EXPECT_EQ(chart->Series()[0]->points().back().x(), 3'000.0) << "the last generation is drawn once its frame is over";
 
     const int drawn = redraws;
     chart->Refresh();
@@ -143,8 +151,8 @@ TEST_F(PopulationChartTest, DrawsNoMoreOftenThanTheScreenShowsAndOnlyWhatChanged
     chart->show();
     Application()->ProcessMessages();
     EXPECT_EQ(redraws, drawn + 1);
-    EXPECT_EQ(chart->Series()[0]->points().back().x(), 4'000.0);
-    EXPECT_EQ(chart->Series()[0]->points().front().x(), 1.0);
+    EXPECT_NEAR(chart->Series()[0]->points().back().x(), 4'000.0, column);
+    EXPECT_NEAR(chart->Series()[0]->points().front().x(), 1.0, column);
 }
 
 TEST_F(PopulationChartTest, AMillionGenerationsKeepTheHistoryAndTheSeriesBounded)
@@ -154,15 +162,20 @@ TEST_F(PopulationChartTest, AMillionGenerationsKeepTheHistoryAndTheSeriesBounded
         history.Record(g, {int(g % 1000) * 3, int(g % 1000), int(g % 1000), int(g % 1000)});
         if (g % 100'000 == 0) chart->Refresh();
     }
-    chart->Refresh();
-    QTest::qWait(50);
+    chart->DrawNow();
     EXPECT_LE(history.MemoryBytes(), history.MemoryBound());
     EXPECT_LE(history.MemoryBound(), 512u * 1024);
-    for (QLineSeries* series : chart->Series()) EXPECT_LE(series->count(), 2 * chart->width()) << "two points a pixel column";
-    EXPECT_EQ(chart->Series()[1]->points().back().x(), 999'999.0);
-    double most = 0;
-    for (const QPointF& p : chart->Series()[1]->points()) most = std::max(most, p.y());
+    for (QLineSeries* series : chart->Series()) EXPECT_LE(series->count(), chart->width() + 1) << "a point a pixel column";
+    EXPECT_GT(chart->Series()[1]->points().back().x(), 999'999.0 - 1'000'000.0 / chart->width() * 2);
+    for (const QPointF& p : chart->Series()[1]->points()) ASSERT_NEAR(p.y(), 499.5, 100) << "the means of the columns";
+    QAreaSeries* red = chart->Bands()[1];
+    ASSERT_TRUE(red->isVisible());
+    double most = 0, least = 1e9;
+    for (const QPointF& p : red->upperSeries()->points()) most = std::max(most, p.y());
+    for (const QPointF& p : red->lowerSeries()->points()) least = std::min(least, p.y());
     EXPECT_EQ(most, 999.0) << "the extremes survive the merging";
+    EXPECT_EQ(least, 0.0);
+    EXPECT_LE(red->upperSeries()->count(), chart->width() + 1);
 }
 
 TEST_F(PopulationChartTest, SavesItsDataAsCsvAndTheChartAsPngThroughTheFileDialogs)
