@@ -108,7 +108,6 @@ PopulationChartWindow::PopulationChartWindow(const PopulationHistory& history, Q
         auto* band = new QAreaSeries(new QLineSeries(chart_), new QLineSeries(chart_));
         band->setPen(Qt::NoPen);
         band->setBrush(fill);
-        band->setVisible(false);
         chart_->addSeries(band);
         band->attachAxis(xAxis_);
         band->attachAxis(yAxis_);
@@ -201,8 +200,7 @@ void PopulationChartWindow::DrawNow()
         // A run of one generation is a point, drawn as one.
         series_[i]->setPointsVisible(trace.Line.size() <= 1);
         bands_[i]->upperSeries()->replace(toQt(trace.High));
-        bands_[i]->lowerSeries()->replace(toQt(trace.Low));
-        bands_[i]->setVisible(!trace.High.empty());
+        bands_[i]->lowerSeries()->replace(toQt(trace.Low)); // empty while exact: no band
     }
     // The first and last generations keep clear of the plot's edges.
     SetTicks(xAxis_, history_.FirstGeneration(), history_.LastGeneration(), 0.015);

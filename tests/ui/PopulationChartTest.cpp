@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScreen>
 #include <QTest>
@@ -79,7 +80,7 @@ TEST_F(PopulationChartTest, SeriesAreTheCountsOfEachGenerationInThePanelsOrder)
         }
     }
     EXPECT_EQ(chart->Series()[0]->name(), "生存");
-    for (QAreaSeries* band : chart->Bands()) EXPECT_FALSE(band->isVisible()) << "every generation drawn as it is";
+    for (QAreaSeries* band : chart->Bands()) EXPECT_EQ(band->upperSeries()->count(), 0) << "every generation drawn as it is";
     EXPECT_TRUE(chart->Chart()->legend()->isVisible());
 }
 
@@ -169,7 +170,9 @@ TEST_F(PopulationChartTest, AMillionGenerationsKeepTheHistoryAndTheSeriesBounded
     EXPECT_GT(chart->Series()[1]->points().back().x(), 999'999.0 - 1'000'000.0 / chart->width() * 2);
     for (const QPointF& p : chart->Series()[1]->points()) ASSERT_NEAR(p.y(), 499.5, 100) << "the means of the columns";
     QAreaSeries* red = chart->Bands()[1];
-    ASSERT_TRUE(red->isVisible());
+    ASSERT_GT(red->upperSeries()->count(), 0);
+    for (QLegendMarker* marker : chart->Chart()->legend()->markers())
+        EXPECT_EQ(marker->isVisible(), marker->series()->type() == QAbstractSeries::SeriesTypeLine) << "the legend names the lines";
     double most = 0, least = 1e9;
     for (const QPointF& p : red->upperSeries()->points()) most = std::max(most, p.y());
     for (const QPointF& p : red->lowerSeries()->points()) least = std::min(least, p.y());
