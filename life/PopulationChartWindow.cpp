@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -51,22 +53,23 @@ void SetTicks(QCategoryAxis* axis, std::int64_t low, std::int64_t high, double i
     axis->setRange(double(ticks.front()) - margin, double(ticks.back()) + margin);
 }
 
-// A chart view that tells how long its last painting took.
-class TimedChartView : public QChartView {
+// A chart view that says when it has painted.
+class PaintedChartView : public QChartView {
 public:
-    TimedChartView(QChart* chart, QWidget* parent, qint64& paintNs) : QChartView(chart, parent), paintNs_(paintNs) {}
+    PaintedChartView(QChart* chart, QWidget* parent, std::function<void()> painted)
+        : QChartView(chart, parent), painted_(std::move(painted))
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        QElapsedTimer clock;
-        clock.start();
         QChartView::paintEvent(event);
-        paintNs_ = clock.nsecsElapsed();
+        painted_();
     }
 
 private:
-    qint64& paintNs_;
+    std::function<void()> painted_;
 };
 
 // Writes bytes made in memory through the safe writer.
@@ -81,7 +84,7 @@ PopulationChartWindow::PopulationChartWindow(const PopulationHistory& history, Q
     : history_(history),
       mainWindow_(mainWindow),
       chart_(new QChart),
-      view_(new TimedChartView(chart_, this, paintNs_)),
+      view_(new PaintedChartView(chart_, this, [this] { Painted(); })),
       xAxis_(new QCategoryAxis),
       yAxis_(new QCategoryAxis),
       timer_(new QTimer(this))
@@ -165,8 +168,8 @@ void PopulationChartWindow::Refresh()
 {
     if (!isVisible() || timer_->isActive()) return;
     // A screen frame apart, and further where drawing is slow, so that the
-    // chart never takes more than a fifth of the time a run has.
-    const qint64 interval = std::max<qint64>(frameMs_, 4 * (drawNs_ + paintNs_) / 1'000'000);
+    // chart never takes more than about a fifth of the time a run has.
+    const qint64 interval = std::max<qint64>(frameMs_, 4 * costNs_ / 1'000'000);
     const qint64 since = drawnAt_.isValid() ? drawnAt_.elapsed() : interval;
     if (since >= interval)
         DrawIfChanged();
@@ -205,7 +208,16 @@ void PopulationChartWindow::DrawNow()
     // The first and last generations keep clear of the plot's edges.
     SetTicks(xAxis_, history_.FirstGeneration(), history_.LastGeneration(), 0.015);
     SetTicks(yAxis_, 0, top, 0);
-    drawNs_ = drawnAt_.nsecsElapsed();
+    awaitingPaint_ = true;
+}
+
+// The chart's items take the new points in queued events before the painting:
+// from the drawing to the end of its painting is what a drawing costs.
+void PopulationChartWindow::Painted()
+{
+    if (!awaitingPaint_) return;
+    awaitingPaint_ = false;
+    costNs_ = drawnAt_.nsecsElapsed();
 }
 
 void PopulationChartWindow::showEvent(QShowEvent* event)

@@ -54,6 +54,7 @@ protected:
 
 private:
     void DrawIfChanged();
+    void Painted();
     int Columns() const; // pixel columns of the plot: the most points a series needs
 
     const PopulationHistory& history_;
@@ -68,7 +69,8 @@ private:
     QTimer* timer_;         // the rest of a frame, when asked for a drawing too soon
     QElapsedTimer drawnAt_;
     int frameMs_ = 16;
-    qint64 drawNs_ = 0, paintNs_ = 0; // what the last drawing cost, and its painting
+    qint64 costNs_ = 0; // the last drawing, from its points to the end of its painting
+    bool awaitingPaint_ = false;
     std::uint64_t drawnVersion_ = 0;
     int drawnColumns_ = -1;
 };
