@@ -179,7 +179,12 @@ void PopulationChartWindow::Refresh()
 
 void PopulationChartWindow::DrawIfChanged()
 {
-    if (history_.Version() == drawnVersion_ && (history_.Exact() || Columns() == drawnColumns_)) return;
+    if (history_.Version() == drawnVersion_) {
+        // Another width matters only where generations share pixel columns.
+        const int columns = Columns();
+        const std::uint64_t span = history_.Empty() ? 0 : std::uint64_t(history_.LastGeneration() - history_.FirstGeneration()) + 1;
+        if (columns == drawnColumns_ || span <= std::uint64_t(std::min(columns, drawnColumns_))) return;
+    }
     DrawNow();
 }
 

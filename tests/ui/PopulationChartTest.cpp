@@ -136,10 +136,16 @@ TEST_F(PopulationChartTest, DrawsNoMoreOftenThanTheScreenShowsAndOnlyWhatChanged
     EXPECT_GE(redraws, 1);
     EXPECT_LE(redraws, int(double(elapsed) / frameMs) + 2) << elapsed << " ms";
 
+    // Once the plot has taken the last labels' width, nothing changes and nothing is drawn.
+    auto settled = [&] {
+        const int before = redraws;
+        chart->Refresh();
+        QTest::qWait(200);
+        return redraws == before;
+    };
+    EXPECT_TRUE(settled() || settled()) << "a drawing for the plot's new width at most";
     const int drawn = redraws;
-    chart->Refresh();
-    QTest::qWait(int(2 * frameMs) + 20);
-    EXPECT_EQ(redraws, drawn) << "nothing changed, nothing drawn";
+    EXPECT_TRUE(settled()) << "nothing changed, nothing drawn";
 
     // Closed, it draws nothing; the history goes on and reopening shows all of it.
     chart->close();
