@@ -177,6 +177,11 @@ void PopulationChartWindow::Refresh()
         timer_->start(int(interval - since));
 }
 
+bool PopulationChartWindow::DrawingPending() const
+{
+    return timer_->isActive();
+}
+
 void PopulationChartWindow::DrawIfChanged()
 {
     if (history_.Version() == drawnVersion_) {

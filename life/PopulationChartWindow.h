@@ -35,6 +35,7 @@ public:
     void Refresh();
     // Draws the history at once, whatever the time (for a picture of it).
     void DrawNow();
+    bool DrawingPending() const; // a drawing waits for the end of a frame
 
     void SaveCsvExecute(); // "CSVで保存(&C)..."
     void SavePngExecute(); // "PNGで保存(&P)..."
