@@ -14,7 +14,7 @@ const char* const HelpDocument = "Pixolen.chm";
 
 void HelpCommands::HelpContentsExecute()
 {
-    if (Application()->HelpCommand(TApplication::HelpTab, TApplication::ContentsTab)) return;
+    if (Application()->HelpCommand(TApplication::HelpTab, TApplication::ContentsTab, MainWindow)) return;
     // The compiled help document instead: beside the program, else two
     // folders above it. Relative names are taken from the program's folder,
     // which stays the current directory afterwards.
@@ -26,7 +26,7 @@ void HelpCommands::HelpContentsExecute()
 
 void HelpCommands::HelpIndexExecute()
 {
-    Application()->HelpCommand(TApplication::HelpTab, TApplication::IndexTab); // no fallback for the index
+    Application()->HelpCommand(TApplication::HelpTab, TApplication::IndexTab, MainWindow); // no fallback for the index
 }
 
 void HelpCommands::HelpAboutExecute()

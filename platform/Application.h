@@ -33,8 +33,9 @@ public:
     static constexpr int IndexTab = -2;
     // HelpTab with ContentsTab opens the user guide that belongs to HelpFile
     // at its contents, with IndexTab at its index. Anything else, or a guide
-    // that cannot be found, is refused (false).
-    bool HelpCommand(int command, int data);
+    // that cannot be found, is refused (false). The help window first opens
+    // beside `owner`, the main window.
+    bool HelpCommand(int command, int data, QWidget* owner = nullptr);
     THelpViewer* HelpViewer() const { return helpViewer_.get(); } // null until first shown
 
     Dialogs& GetDialogs() { return *dialogs_; }
