@@ -12,6 +12,7 @@
 #include "platform/Application.h"
 #include "platform/CoolBar.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,6 +75,10 @@ void TForm1::CreateCommandTable()
     ImageClear = MakeAction("ImageClear", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, AsStep(On(fills_, &FillCommands::ImageClearExecute)));
     LifeStart = MakeAction("LifeStart", "開始(&S)", "開始します", IconStart, AsStep(On(run_, &RunControl::LifeStartExecute)));
     LifeBreak = MakeAction("LifeBreak", "中断(&B)", "中断します", IconBreak, On(run_, &RunControl::LifeBreakExecute));
+    LifeStep = MakeAction("LifeStep", "1世代進める(&G)", "1世代だけ進めます", -1,
+                          AsStep(On(run_, &RunControl::LifeStepExecute)));
+    LifeChart = MakeAction("LifeChart", "個体数グラフ(&P)", "生存セル数の推移をグラフで表示します", -1,
+                           On(run_, &RunControl::LifeChartExecute));
     PaletteDump = MakeAction("PaletteDump", "ﾀﾞﾝﾌﾟ", "", -1, AsStep(On(diagnostics_, &Diagnostics::PaletteDumpExecute)));
     ImageRandom = MakeAction("ImageRandom", "ﾗﾝﾀﾞﾑ(&R)", "ランダム描画します", IconRandom,
                              AsStep(On(fills_, &FillCommands::ImageRandomExecute)));
@@ -105,7 +110,7 @@ void TForm1::ExecuteForTests(const QString& actionName)
 {
     for (const TAction* action : {&FileNew, &FileOpen, &FileSave, &FileSaveAs, &FileExit, &HelpContents, &HelpIndex,
                                   &HelpAbout, &EditCut1, &EditCopy1, &EditPaste1, &EditUndo, &EditRedo, &ImagePaste, &ImageCopy, &ImageClear,
-                                  &LifeStart, &LifeBreak, &PaletteDump, &ImageRandom, &ImageCRandom, &ImageResize,
+                                  &LifeStart, &LifeBreak, &LifeStep, &LifeChart, &PaletteDump, &ImageRandom, &ImageCRandom, &ImageResize,
                                   &ImageHC, &Option, &ImageZoom})
         if (action->Name == actionName) {
             action->Execute();
@@ -150,6 +155,9 @@ void TForm1::CreateMenus()
     R1->setObjectName("R1");
     Start1 = AddMenuItem(R1, "Start1", LifeStart, icon(LifeStart));
     Break1 = AddMenuItem(R1, "Break1", LifeBreak, icon(LifeBreak));
+    CreateSpeedMenu();
+    Step1 = AddMenuItem(R1, "Step1", LifeStep, icon(LifeStep));
+    Chart1 = AddMenuItem(R1, "Chart1", LifeChart, icon(LifeChart));
     N5 = separator(R1, "N5");
     Option1 = AddMenuItem(R1, "Option1", Option, icon(Option));
     N3 = separator(R1, "N3");
@@ -171,8 +179,28 @@ void TForm1::CreateMenus()
     Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Contents1->setShortcut(QKeySequence(Qt::Key_F1));
-    for (QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1})
+    Step1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    for (QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1, Step1})
         item->setShortcutContext(Qt::WindowShortcut);
+}
+
+// The run's speed: as fast as it goes (the default), or a number of
+// generations a second; not kept between starts of the program.
+void TForm1::CreateSpeedMenu()
+{
+    Speed1 = R1->addMenu("速度(&V)");
+    Speed1->setObjectName("Speed1");
+    auto* choices = new QActionGroup(Speed1);
+    const std::pair<const char*, int> speeds[] = {{"最大", 0},         {"1000 世代/秒", 1000}, {"100 世代/秒", 100},
+                                                  {"30 世代/秒", 30}, {"10 世代/秒", 10},     {"1 世代/秒", 1}};
+    for (const auto& [caption, rate] : speeds) {
+        QAction* item = Speed1->addAction(caption);
+        item->setObjectName(rate == 0 ? QString("SpeedMax") : QString("SpeedTo%1").arg(rate));
+        item->setCheckable(true);
+        item->setChecked(rate == 0);
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this, [this, rate] { run_->SetGenerationsPerSecond(rate); });
+    }
 }
 
 void TForm1::CreateToolBars()

@@ -95,6 +95,7 @@ void TForm1::FormCreate()
 void TForm1::FormClose()
 {
     StopRequest = true;
+    run_->WakeWaitingRun();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -137,7 +138,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // Backspace, Esc and Ctrl with a letter type characters too.
     // A menu item's shortcut belongs to its command, also while the item is
     // disabled (nothing to undo, a run holding it): it types no character.
-    for (const QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1})
+    for (const QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1, Step1})
         for (const QKeySequence& keys : item->shortcuts())
             if (keys == QKeySequence(event->keyCombination())) return;
     const QWidget* focus = focusWidget();

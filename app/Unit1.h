@@ -126,6 +126,8 @@ private:
     QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr, *N1 = nullptr, *Exit1 = nullptr;
     QAction *Undo1 = nullptr, *Redo1 = nullptr, *N4 = nullptr;
     QAction *Copy2 = nullptr, *Paste2 = nullptr, *N2 = nullptr, *C1 = nullptr, *D1 = nullptr, *I2 = nullptr;
+    QMenu* Speed1 = nullptr; // the run's speed, radio items
+    QAction *Step1 = nullptr, *Chart1 = nullptr;
     QAction *Start1 = nullptr, *Break1 = nullptr, *N5 = nullptr, *Option1 = nullptr, *N3 = nullptr, *Dump1 = nullptr;
     QAction *Contents1 = nullptr, *Index1 = nullptr, *About1 = nullptr;
 
@@ -178,7 +180,7 @@ private:
     TAction EditCut1, EditCopy1, EditPaste1;
     TAction EditUndo, EditRedo;
     TAction ImagePaste, ImageCopy, ImageClear;
-    TAction LifeStart, LifeBreak, PaletteDump;
+    TAction LifeStart, LifeBreak, LifeStep, LifeChart, PaletteDump;
     TAction ImageRandom, ImageCRandom, ImageResize, ImageHC, Option, ImageZoom;
 
     // Geometry (app/Geometry.cpp)
@@ -189,6 +191,7 @@ private:
     // Layout and command table (app/MainWindowLayout.cpp, app/CommandTable.cpp)
     void CreateCommandTable();
     void CreateMenus();
+    void CreateSpeedMenu();
     void CreateToolBars();
     void CreatePages();
     void CreateColourPage();

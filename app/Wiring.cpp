@@ -36,13 +36,15 @@ void TForm1::CreateCommands()
         .Button8 = Button8, .Edit9 = Edit9, .UpDown1 = UpDown1,
         .SpeedButton1 = SpeedButton1, .SpeedButton2 = SpeedButton2, .SpeedButton3 = SpeedButton3,
         .New1 = New1, .Open1 = Open1, .Save1 = Save1, .SaveAs1 = SaveAs1, .MenuEdit1 = MenuEdit1,
-        .Undo1 = Undo1, .Redo1 = Redo1, .Start1 = Start1, .Break1 = Break1, .ToolButton6 = ToolButton6, .ToolButton11 = ToolButton11,
+        .Undo1 = Undo1, .Redo1 = Redo1, .Start1 = Start1, .Break1 = Break1, .Step1 = Step1,
+        .ToolButton6 = ToolButton6, .ToolButton11 = ToolButton11,
         .Image1 = Image1, .StatusBar2 = StatusBar2, .StopRequest = StopRequest, .nStretch = nStretch,
         .StartAfterThisRun = [this] {
             QTimer::singleShot(0, this, [this] {
                 if (isVisible()) LifeStart.Execute();
             });
-        }});
+        },
+        .MainWindow = this});
     fills_ = std::make_unique<FillCommands>(FillControls{
         .Image1 = Image1, .Generation = *run_, .PenColor = PenColor, .BackColor = BackColor, .nStretch = nStretch});
     pen_ = std::make_unique<PenCommands>(PenControls{
