@@ -121,6 +121,9 @@ public:
     void FileSaveAsExecute();
     // A file dropped onto the window (io/FileDrop.cpp)
     void FormDropFile(const std::string& name);
+    // The file named on the program's command line: opened as Open opens it,
+    // once the message loop runs, its errors shown as Open's (app/Wiring.cpp)
+    void OpenAfterStartUp(const std::string& name);
     // Clipboard and capture (io/ClipboardCommands.cpp)
     void ImageCopyExecute();
     void ImagePasteExecute();

@@ -12,6 +12,7 @@
 #include "raster/FillCommands.h"
 #include "tools/PaletteCommands.h"
 #include "tools/PenCommands.h"
+#include "platform/Application.h"
 
 #include <QTimer>
 
@@ -115,6 +116,10 @@ void TForm1::OpenFileNamed(const std::string& name) { files_->OpenFileNamed(name
 void TForm1::FileSaveExecute() { files_->FileSaveExecute(); }
 void TForm1::FileSaveAsExecute() { files_->FileSaveAsExecute(); }
 void TForm1::FormDropFile(const std::string& name) { files_->FormDropFile(name); }
+void TForm1::OpenAfterStartUp(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] { Dispatch([&] { OpenFileNamed(name); }); });
+}
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { files_->dragEnterEvent(event); }
 void TForm1::dropEvent(QDropEvent* event) { files_->dropEvent(event); }
 
