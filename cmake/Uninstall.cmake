@@ -3,12 +3,15 @@
 # empty: share/pixolen, its help/ and share/doc/pixolen. Shared folders (the
 # icon theme's, share/applications) stay, empty or not.
 # cmake -DMANIFEST=build/install_manifest.txt -P cmake/Uninstall.cmake
+# A staged install is taken back with the same DESTDIR as it was made with
+# (the manifest holds the paths without it).
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "${MANIFEST} is missing: nothing was installed from this build")
 endif()
 file(STRINGS "${MANIFEST}" installed)
 set(folders)
-foreach(file IN LISTS installed)
+foreach(listed IN LISTS installed)
+  set(file "$ENV{DESTDIR}${listed}")
   if(IS_SYMLINK "${file}" OR EXISTS "${file}")
     message(STATUS "Removing ${file}")
     file(REMOVE "${file}")

@@ -33,7 +33,7 @@ grep -q "${version##* }" "$root/share/metainfo/$id.metainfo.xml" || { echo "meta
 grep -q '^\.SH "EXIT STATUS"\|Exit status' "$root/share/man/man1/pixolen-life.1" || { echo "man page lacks the exit status"; exit 1; }
 
 # The uninstall target takes everything back, our empty folders too.
-cmake --build "$build" --target uninstall >/dev/null
+DESTDIR="$dest" cmake --build "$build" --target uninstall >/dev/null
 left=$(find "$dest" -path '*pixolen*' -print)
 [ -z "$left" ] || { echo "left after uninstall:"; echo "$left"; exit 1; }
 echo "install tree complete and valid, and uninstalled cleanly"
