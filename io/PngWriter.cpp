@@ -7,6 +7,7 @@
 #include <new>
 
 #include <png.h>
+#include <zlib.h>
 
 namespace {
 
@@ -39,6 +40,11 @@ bool WriteRows(png_structp png, png_infop info, const Raster* picture)
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_IHDR(png, info, png_uint_32(picture->Width()), png_uint_32(picture->Height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Our pictures are runs of a few flat colours: run-length matches after
+    // the Up filter make files about a third larger than zlib's defaults, in
+    // a fifth of the time (bench/bench_png.cpp).
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
     png_set_bgr(png); // the picture's own byte order
     for (int y = 0; y < picture->Height(); ++y)
