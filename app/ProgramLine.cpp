@@ -19,8 +19,8 @@ const char* const Usage =
     "Options:\n"
     "  --help      show this help and exit\n"
     "  --version   show the version and exit\n"
-    "No other option is read, the toolkit's own options included. A FILE that\n"
-    "begins with '-' follows '--': pixolen -- -picture.png\n"
+    "No other option is read, the toolkit's own options included. A FILE whose\n"
+    "name begins with '-' comes after '--': pixolen -- -picture.png\n"
     "\n"
     "Exit status:\n"
     "  0  the window was closed, or --help or --version answered\n"
@@ -42,7 +42,7 @@ ProgramLine ReadProgramLine(int argc, char** argv)
         if (AnsweredHelpOrVersion(line, Program, Usage)) return 0;
         if (line.Operands.size() > 1) throw CommandError("arguments: one FILE at most (see --help)");
         if (!line.Operands.empty()) result.File = line.Operands.front();
-        return -1;
+        return -1; // no status: the window starts
     });
     if (status >= 0) result.ExitStatus = status;
     return result;

@@ -9,6 +9,11 @@
 #include "io/BmpReader.h"
 #include "io/BmpWriter.h"
 
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -95,6 +100,26 @@ TEST_F(PngFileTest, AnyNameAndTheDialogsFiltersAsTheyWere)
     ASSERT_EQ(dialogs->OpenRequests.size(), 1u);
     EXPECT_EQ(dialogs->OpenRequests[0].Filter, "テキストファイル|*.bmp|すべてのファイル|*.*");
     EXPECT_EQ(dialogs->OpenRequests[0].DefaultExt, "bmp");
+}
+
+TEST_F(PngFileTest, ADroppedPngOpensAsOpenDoes)
+{
+    const PngKind kind{"grey+alpha 16 interlaced", PNG_COLOR_TYPE_GRAY_ALPHA, 16, true, false};
+    const std::string path = dir.File("dropped");
+    WriteFile(path, MakePng(kind, 50, 40));
+    const Raster throughOpen = OpenedOverSentinel(path);
+
+    Picture().FillRect({0, 0, 4000, 3000}, Sentinel);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    QDragEnterEvent enter(QPoint(100, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(Picture() == throughOpen);
+    EXPECT_TRUE(dialogs->Messages.empty()) << dialogs->LastMessage();
 }
 
 TEST_F(PngFileTest, ACutOrDamagedPngGivesTheBitmapErrorsAndKeepsThePicture)
