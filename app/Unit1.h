@@ -110,6 +110,9 @@ public:
     void FileSaveExecute();
     void FileSaveAsExecute();
     void FormDropFile(const std::string& name);
+    // The file named on the program's command line: opened as Open opens it,
+    // once the message loop runs, its errors shown as Open's (app/Wiring.cpp)
+    void OpenAfterStartUp(const std::string& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -141,6 +141,16 @@ void TForm1::FileNewExecute()
     history_->StartNewHistory();
 }
 
+// The file named on the command line opens as Open opens it, once the window is up.
+void TForm1::OpenAfterStartUp(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] {
+        Dispatch([&] {
+            if (files_->OpenFileNamed(name)) history_->StartNewHistory();
+        });
+    });
+}
+
 // A pasted picture is a new picture, at generation 0.
 void TForm1::ImagePasteExecute()
 {
