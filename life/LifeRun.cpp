@@ -17,29 +17,19 @@ constexpr int MaxBands = 12;
 constexpr std::size_t MinBytesForTwoThreads = std::size_t(1) << 20;
 // The unit in which the work picture is kept, in pixels of a row.
 constexpr int ChunkPixels = 64;
-// The widest vector kernels take 192 bytes (64 cells) at a time, and read
-// their threshold pattern this far from where they start.
-constexpr int VectorStepBytes = 192;
-constexpr std::size_t TablePadding = 192;
 // The width of the strips a band is swept in: its reduced rows, eight such
 // rows, and the picture rows being read fit in the first-level cache.
 constexpr int StripBytes = 16 * VectorStepBytes;
 // How far below the row being stepped a strip's rows are fetched.
 constexpr int PrefetchRows = 4;
 
-// The threshold of byte 0 (blue), 1 (green) or 2 (red) of a pixel.
-int ThresholdOf(const Thresholds& t, int channelByte)
-{
-    return channelByte == 0 ? t.Blue : channelByte == 1 ? t.Green : t.Red;
-}
-
-// The new cells of one compact row as n by n blocks, one picture row of them:
-// each cell's 3 bytes stored n times with 4-byte stores that overlap by one
-// (the buffer has a spare byte at the end).
+// The new cells of one compact row as square blocks, one picture row of them:
+// each cell's 3 bytes stored cellSize times with 4-byte stores that overlap by
+// one (the buffer has a spare byte at the end).
 template <int N>
-void ExpandCells(std::uint8_t* out, const std::uint8_t* cells, int count, int n)
+void ExpandCells(std::uint8_t* out, const std::uint8_t* cells, int count, int cellSize)
 {
-    const int step = N ? N : n;
+    const int step = N ? N : cellSize;
     for (int c = 0; c < count; ++c) {
         std::uint32_t value;
         std::memcpy(&value, cells + 3 * c, 4);
@@ -50,15 +40,16 @@ void ExpandCells(std::uint8_t* out, const std::uint8_t* cells, int count, int n)
 
 } // namespace
 
-LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads, KernelLevel kernels)
-    : picture_(picture), pictureWidth_(picture.Width()), pictureHeight_(picture.Height()), n_(n),
+LifeRun::LifeRun(Raster& picture, int W, int H, int cellSize, Thresholds thresholds, int threads,
+                 KernelLevel kernels)
+    : picture_(picture), pictureWidth_(picture.Width()), pictureHeight_(picture.Height()), cellSize_(cellSize),
       thresholds_(thresholds), kernels_(KernelsFor(kernels))
 {
     picture.FrameRect({0, 0, W, H}, clBlack);
     W_ = std::min(W, pictureWidth_);
     H_ = std::min(H, pictureHeight_);
     // Written so that no cell size, however large, overflows.
-    hasCells_ = n >= 1 && W_ > 2 && H_ > 2 && W_ - 1 > n && H_ - 1 > n;
+    hasCells_ = cellSize >= 1 && W_ > 2 && H_ > 2 && W_ - 1 > cellSize && H_ - 1 > cellSize;
     if (hasCells_) {
         PrepareCells(threads);
         // The generations write the cells straight into the picture: its
@@ -66,7 +57,7 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
         picture.MarkTouched({1, 1, W_ - 1, H_ - 1});
     }
     picture.TakeTouched();
-    if (n == 1) {
+    if (cellSize == 1) {
         // Left uninitialised: only what is drawn over is ever written or read.
         work_.reset(new std::uint8_t[picture.SizeBytes()]);
         chunksPerRow_ = (pictureWidth_ + ChunkPixels - 1) / ChunkPixels;
@@ -77,27 +68,17 @@ LifeRun::LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, in
 
 void LifeRun::PrepareCells(int threads)
 {
-    const int n = n_;
-    columns_ = (W_ - 2) / n; // sample columns 1, 1 + n, ... below W - n
-    rows_ = (H_ - 2) / n;
+    columns_ = (W_ - 2) / cellSize_; // sample columns 1, 1 + cellSize, ... below W - cellSize
+    rows_ = (H_ - 2) / cellSize_;
     gridWidth_ = columns_ + 2;
     gridHeight_ = rows_ + 2;
-    if (n > 1) {
+    if (cellSize_ > 1) {
         gridStride_ = std::size_t(gridWidth_) * 3;
         compact_.resize(gridStride_ * std::size_t(gridHeight_) + 1); // a spare byte for 4-byte reads
     }
 
     const std::size_t bytes = std::size_t(gridWidth_) * 3;
-    above_.resize(bytes + TablePadding);
-    valid_.resize(bytes + TablePadding);
-    for (std::size_t i = 0; i < above_.size(); ++i) {
-        // Below 0 every value lives and from 255 on none does: either way every
-        // cell has 0 or 8 live neighbours and becomes 0.
-        const int t = ThresholdOf(thresholds_, int(i % 3));
-        above_[i] = std::int8_t(std::clamp(t, 0, 254) ^ 0x80);
-        valid_[i] = (t < 0 || t >= 255) ? 0 : 0xFF;
-    }
-    masked_ = std::find(valid_.begin(), valid_.end(), 0) != valid_.end();
+    tables_ = ThresholdTables(thresholds_, bytes);
 
     if (threads == AutomaticThreads) {
         const bool large = std::size_t(W_) * 3 * std::size_t(H_) >= MinBytesForTwoThreads; // bytes written
@@ -121,7 +102,7 @@ void LifeRun::PrepareCells(int threads)
         for (auto& c : band.count) c.resize(bytes);
         for (auto& x : band.exclusive) x.resize(bytes);
         for (auto& c : band.column) c.resize(3 * std::size_t(gridHeight_));
-        if (n > 1) band.expanded.resize(std::size_t(columns_) * std::size_t(n) * 3 + 4);
+        if (cellSize_ > 1) band.expanded.resize(std::size_t(columns_) * std::size_t(cellSize_) * 3 + 4);
     }
 }
 
@@ -155,10 +136,10 @@ Population LifeRun::Step()
     if (picture_.Width() != pictureWidth_ || picture_.Height() != pictureHeight_) return {};
     const Rect touched = picture_.TakeTouched();
     if (!hasCells_) {
-        if (n_ == 1) RestoreTouched(touched);
+        if (cellSize_ == 1) RestoreTouched(touched);
         return {};
     }
-    if (n_ == 1) {
+    if (cellSize_ == 1) {
         grid_ = picture_.Bits();
         gridStride_ = picture_.Stride();
     } else {
@@ -166,7 +147,7 @@ Population LifeRun::Step()
         // What was drawn since the last generation reaches the compact grid
         // through the sample rows it covers.
         for (int row = 0; row < gridHeight_; ++row) {
-            const int y = row == 0 ? 0 : 1 + (row - 1) * n_;
+            const int y = row == 0 ? 0 : 1 + (row - 1) * cellSize_;
             if (!compactValid_ || (y >= touched.Top && y < touched.Bottom)) Gather(row);
         }
         compactValid_ = true;
@@ -181,24 +162,22 @@ Population LifeRun::Step()
         PrepareBand(bands_[0]);
         SweepBand(bands_[0]);
     }
-    if (n_ == 1) RestoreTouched(touched);
+    if (cellSize_ == 1) RestoreTouched(touched);
     return Counts();
 }
 
 void LifeRun::Gather(int row)
 {
-    const int y = row == 0 ? 0 : 1 + (row - 1) * n_;
+    const int y = row == 0 ? 0 : 1 + (row - 1) * cellSize_;
     const std::uint8_t* from = picture_.Bits() + std::size_t(y) * picture_.Stride();
     std::uint8_t* to = compact_.data() + std::size_t(row) * gridStride_;
     std::memcpy(to, from, 3); // column 0, the frame
-    for (int c = 1; c < gridWidth_; ++c) std::memcpy(to + 3 * c, from + std::size_t(1 + (c - 1) * n_) * 3, 3);
+    for (int c = 1; c < gridWidth_; ++c) std::memcpy(to + 3 * c, from + std::size_t(1 + (c - 1) * cellSize_) * 3, 3);
 }
-
-ChannelTables LifeRun::Tables() const { return {above_.data(), masked_ ? valid_.data() : nullptr}; }
 
 void LifeRun::ReduceRow(Band& band, int row, std::size_t slot)
 {
-    kernels_.Reduce(grid_ + std::size_t(row) * gridStride_, above_.data(), band.count[slot].data(),
+    kernels_.Reduce(grid_ + std::size_t(row) * gridStride_, tables_.Tables().above, band.count[slot].data(),
                     band.exclusive[slot].data(), 3, 3 * (gridWidth_ - 1));
 }
 
@@ -215,20 +194,22 @@ void LifeRun::SweepBand(Band& band)
 {
     // Strip by strip, so that the reduced rows of a strip stay in the
     // first-level cache while it goes down the band's rows. The first strip
-    // runs a whole strip past the first cache line of the reduced rows, so
-    // that the others start on one and none is too narrow to pay its way.
+    // ends a whole strip past the first vector step, so that every later one
+    // starts on a multiple of VectorStepBytes (a cache line of the reduced
+    // rows and a whole cell at once) and none but the last is narrower than a
+    // whole strip.
     const int begin = 3, end = 3 * (gridWidth_ - 1);
     for (int left = begin, right = std::min(end, VectorStepBytes + StripBytes); left < end;
          left = right, right = std::min(end, right + StripBytes))
         SweepStrip(band, left, right);
     band.tally.Settle();
-    if (n_ > 1) ShowBand(band);
+    if (cellSize_ > 1) ShowBand(band);
 }
 
 void LifeRun::SweepStrip(Band& band, int left, int right)
 {
     const int begin = 3, end = 3 * (gridWidth_ - 1);
-    const ChannelTables tables = Tables();
+    const ChannelTables tables = tables_.Tables();
     auto row = [&](int y) { return grid_ + std::size_t(y) * gridStride_; };
     auto slot = [&](int y) { return std::size_t(y == band.last ? 3 : y % 3); };
     // The strip to the left has replaced the 3 bytes before this one, which
@@ -243,7 +224,7 @@ void LifeRun::SweepStrip(Band& band, int left, int right)
         std::swap_ranges(edge, edge + 3, old);
     };
     withOldEdge(band.first, [&] {
-        kernels_.Reduce(row(band.first), above_.data(), band.count[slot(band.first)].data(),
+        kernels_.Reduce(row(band.first), tables.above, band.count[slot(band.first)].data(),
                         band.exclusive[slot(band.first)].data(), left, right);
     });
     for (int y = band.first; y < band.last; ++y) {
@@ -279,19 +260,20 @@ void LifeRun::Expand(Band& band, int row)
 {
     const std::uint8_t* cells = grid_ + std::size_t(row) * gridStride_ + 3; // from column 1
     std::uint8_t* out = band.expanded.data();
-    switch (n_) {
-    case 2: ExpandCells<2>(out, cells, columns_, n_); break;
-    case 4: ExpandCells<4>(out, cells, columns_, n_); break;
-    case 8: ExpandCells<8>(out, cells, columns_, n_); break;
-    default: ExpandCells<0>(out, cells, columns_, n_); break;
+    switch (cellSize_) {
+    case 2: ExpandCells<2>(out, cells, columns_, cellSize_); break;
+    case 4: ExpandCells<4>(out, cells, columns_, cellSize_); break;
+    case 8: ExpandCells<8>(out, cells, columns_, cellSize_); break;
+    default: ExpandCells<0>(out, cells, columns_, cellSize_); break;
     }
-    // The cell's block: columns and rows 1 + i n to (i + 1) n. Plain stores:
-    // measured, they beat stores that bypass the cache, which the picture,
-    // read again by the next generation's gathering and the screen, fits in.
-    const std::size_t bytes = std::size_t(columns_) * std::size_t(n_) * 3;
-    const int top = 1 + (row - 1) * n_;
+    // The cell's block: columns and rows 1 + i cellSize to (i + 1) cellSize.
+    // Plain stores: measured, they beat stores that bypass the cache, which
+    // the picture, read again by the next generation's gathering and the
+    // screen, fits in.
+    const std::size_t bytes = std::size_t(columns_) * std::size_t(cellSize_) * 3;
+    const int top = 1 + (row - 1) * cellSize_;
     std::uint8_t* bits = picture_.Bits();
-    for (int j = 0; j < n_; ++j) std::memcpy(bits + std::size_t(top + j) * picture_.Stride() + 3, out, bytes);
+    for (int j = 0; j < cellSize_; ++j) std::memcpy(bits + std::size_t(top + j) * picture_.Stride() + 3, out, bytes);
 }
 
 void LifeRun::RestoreTouched(Rect t)

@@ -15,6 +15,7 @@
 #include "life/Population.h"
 #include "life/Rule.h"
 #include "life/Sweep.h"
+#include "life/ThresholdTables.h"
 #include "raster/Raster.h"
 
 #include <array>
@@ -28,13 +29,13 @@ public:
     // enough to gain more than the threads' meeting costs.
     static constexpr int AutomaticThreads = 0;
 
-    // Starts a run on the W by H area of `picture` at cell size n: draws the
+    // Starts a run on the W by H area of `picture` at `cellSize`: draws the
     // black frame and keeps the work picture. The area is clipped to the
     // picture; a cell size below 1 computes nothing. `threads` 2 cuts the rows
     // into bands (of at least 32 rows, two or more) that this thread and a
     // second one take in turn.
     // `kernels` lower than the processor's best serve to test them.
-    LifeRun(Raster& picture, int W, int H, int n, Thresholds thresholds, int threads = AutomaticThreads,
+    LifeRun(Raster& picture, int W, int H, int cellSize, Thresholds thresholds, int threads = AutomaticThreads,
             KernelLevel kernels = FastestKernelLevel());
     ~LifeRun();
     LifeRun(const LifeRun&) = delete;
@@ -62,7 +63,6 @@ private:
 
     void PrepareCells(int threads);
     void Gather(int row);
-    ChannelTables Tables() const;
     void ReduceRow(Band& band, int row, std::size_t slot); // the whole row, into a ring slot
     void PrepareBand(Band& band);
     void SweepBand(Band& band);
@@ -78,7 +78,7 @@ private:
     Raster& picture_;
     const int pictureWidth_, pictureHeight_;
     int W_, H_;
-    const int n_;
+    const int cellSize_;
     const Thresholds thresholds_;
     const SweepKernels kernels_;
     bool hasCells_ = false;
@@ -96,9 +96,7 @@ private:
     std::vector<std::uint8_t> compact_;
     bool compactValid_ = false;
 
-    AlignedRow<std::int8_t> above_;
-    AlignedRow<std::uint8_t> valid_;
-    bool masked_ = false; // some channel lets nothing or everything live
+    ThresholdTables tables_;
     std::vector<Band> bands_;
     std::unique_ptr<BandWorker> worker_;
 };

@@ -12,9 +12,16 @@
 #include <cstddef>
 #include <cstdint>
 
-// Per byte of a grid row, and 192 bytes beyond it: the channel's threshold
-// moved down by 128, and a mask that is 0 where the threshold lets nothing or
-// everything live (every new value is 0 there), or null when no channel needs it.
+// The widest vector kernels take this many bytes (64 cells, three 64-byte
+// vectors) at a time: whole cells, so every channel keeps its place in them.
+// Their byte counters span one such step, and they read their threshold
+// pattern this far from where they start.
+constexpr int VectorStepBytes = 192;
+
+// Per byte of a grid row, and VectorStepBytes beyond it: the channel's
+// threshold moved down by 128, and a mask that is 0 where the threshold lets
+// nothing or everything live (every new value is 0 there), or null when no
+// channel needs it. ThresholdTables builds them.
 struct ChannelTables {
     const std::int8_t* above;
     const std::uint8_t* valid;
@@ -39,7 +46,7 @@ struct StepRows {
 // counters first, `pending`, byte p for channel p % 3, and add them to
 // `living` before they can overflow; Settle adds what is left.
 struct LiveTally {
-    static constexpr int PendingBytes = 192;
+    static constexpr int PendingBytes = VectorStepBytes;
     long long living[3] = {0, 0, 0}; // blue, green, red
     alignas(64) std::uint8_t pending[PendingBytes] = {};
     int rounds = 0; // how often a pending byte may have grown since it was last added

@@ -16,6 +16,7 @@ constexpr int Bytes = 32;
 // Three vectors hold a whole number of cells, so the channels of byte j of
 // the k-th vector of every such step are the same: thresholds stay in registers.
 constexpr int StepBytes = 3 * Bytes;
+static_assert(VectorStepBytes % StepBytes == 0); // the counters and tables cover two steps
 // Byte counters of live values are added up before they can overflow.
 constexpr int MaxRounds = 255;
 

@@ -19,7 +19,7 @@ constexpr int Bytes = 64;
 // Three vectors hold a whole number of cells, so the channels of byte j of
 // the k-th vector of every such step are the same: thresholds stay in registers.
 constexpr int StepBytes = 3 * Bytes;
-static_assert(StepBytes == LiveTally::PendingBytes);
+static_assert(StepBytes == VectorStepBytes);
 // Byte counters of live values are added up before they can overflow.
 constexpr int MaxRounds = 255;
 constexpr Bits All = ~Bits(0);

@@ -17,8 +17,9 @@ public:
     explicit TRasterCanvas(Raster& picture);
     ~TRasterCanvas();
 
-    // h, the character height of the text font in pixels: a 12-pixel
-    // fixed-pitch CJK font whose half-width characters are 6 pixels wide.
+    // h, the character height of the text font in pixels, measured from the
+    // font: 12 for the fixed-pitch CJK font asked for, whose half-width
+    // characters are 6 pixels wide. Needs the application object.
     static int TextHeight();
 
     TColor FontColor = clWhite;
@@ -29,6 +30,7 @@ public:
 
 private:
     Raster& picture_; // told which boxes the text covered
+    int height_ = 0, baseline_ = 0;
     std::unique_ptr<QImage> image_;
     std::unique_ptr<QPainter> painter_;
 };

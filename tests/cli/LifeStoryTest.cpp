@@ -5,10 +5,51 @@
 
 #include "tests/CommandRunner.h"
 
-#include <QImage>
-#include <QXmlStreamReader>
+#include <expat.h>
+#include <png.h>
 
 #include <sstream>
+#include <vector>
+
+namespace {
+
+// The elements named `name` in an XML text, or -1 when it is not well-formed.
+int CountElements(const std::string& xml, const std::string& name)
+{
+    struct Count {
+        std::string name;
+        int found = 0;
+    } count{name};
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &count);
+    XML_SetStartElementHandler(parser, [](void* data, const XML_Char* element, const XML_Char**) {
+        auto* c = static_cast<Count*>(data);
+        c->found += c->name == element;
+    });
+    const bool wellFormed = XML_Parse(parser, xml.data(), int(xml.size()), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return wellFormed ? count.found : -1;
+}
+
+// A PNG file as a picture, or an empty one when it cannot be read.
+Raster ReadPng(const std::string& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return Raster();
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return Raster();
+    Raster picture(int(image.width), int(image.height));
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const png_byte* p = rgb.data() + (std::size_t(y) * image.width + std::size_t(x)) * 3;
+            picture.FillRect({x, y, x + 1, y + 1}, RGB(p[0], p[1], p[2]));
+        }
+    return picture;
+}
+
+} // namespace
 
 class LifeTool : public CommandTest {
 protected:
@@ -99,12 +140,8 @@ TEST_F(LifeTool, PlotIsWellFormedSvgAndFramesArePngsOfTheRun)
                                 " --plot " + Path("run.svg") + " --frames " + Path("frames") + " --every=2");
     ASSERT_EQ(r.status, 0) << r.err;
 
-    QXmlStreamReader svg(QByteArray::fromStdString(ReadWholeFile(Path("run.svg"))));
-    int polylines = 0;
-    while (!svg.atEnd())
-        if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"polyline") ++polylines;
-    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
-    EXPECT_EQ(polylines, 4) << "total and the three channels";
+    EXPECT_EQ(CountElements(ReadWholeFile(Path("run.svg")), "polyline"), 4)
+        << "well-formed, with total and the three channels";
 
     for (const char* name : {"frame-000000.png", "frame-000002.png", "frame-000004.png"})
         EXPECT_TRUE(std::filesystem::exists(folder / "frames" / name)) << name;
@@ -115,11 +152,9 @@ TEST_F(LifeTool, PlotIsWellFormedSvgAndFramesArePngsOfTheRun)
         LifeRun run(picture, picture.Width(), picture.Height(), 1, {100, 100, 100});
         for (int g = 0; g < 4; ++g) run.Step();
     }
-    const QImage frame(QString::fromStdString((folder / "frames" / "frame-000004.png").string()));
-    ASSERT_EQ(frame.width(), picture.Width());
+    const Raster frame = ReadPng((folder / "frames" / "frame-000004.png").string());
+    ASSERT_EQ(frame.Width(), picture.Width());
+    ASSERT_EQ(frame.Height(), picture.Height());
     for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const QRgb c = frame.pixel(x, y);
-            ASSERT_EQ(RGB(qRed(c), qGreen(c), qBlue(c)), picture.Pixel(x, y)) << x << "," << y;
-        }
+        for (int x = 0; x < picture.Width(); ++x) ASSERT_EQ(frame.Pixel(x, y), picture.Pixel(x, y)) << x << "," << y;
 }

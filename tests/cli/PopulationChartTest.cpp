@@ -2,13 +2,14 @@
 // visible on top of each other, the shortest runs, and a bounded size.
 #include "cli/PopulationChart.h"
 
-#include <QXmlStreamReader>
+#include <expat.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,36 +27,70 @@ std::string ChartOf(int first, const std::vector<Population>& counts)
     return text;
 }
 
+// An attribute's value, empty when the element has none.
+std::string Value(const std::map<std::string, std::string>& attributes, const char* name)
+{
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::string() : found->second;
+}
+
 // What the chart holds, read back as XML.
 struct ReadChart {
+    using Attributes = std::map<std::string, std::string>;
     bool wellFormed = false;
-    std::map<std::string, QXmlStreamAttributes> lines; // polyline per series class
-    std::map<std::string, int> dots;                   // circles per series class
-    int bands = 0;                                     // polygons: a count's least to most
+    std::map<std::string, Attributes> lines; // polyline per series class
+    std::map<std::string, int> dots;         // circles per series class
+    int bands = 0;                           // polygons: a count's least to most
     std::vector<std::string> texts;
 
     explicit ReadChart(const std::string& svg)
     {
-        QXmlStreamReader xml(QByteArray::fromStdString(svg));
-        std::string group;
-        while (!xml.atEnd()) {
-            const auto token = xml.readNext();
-            if (token == QXmlStreamReader::EndElement && xml.name() == u"g") group.clear();
-            if (token != QXmlStreamReader::StartElement) continue;
-            const std::string cls = xml.attributes().value("class").toString().toStdString();
-            if (xml.name() == u"polyline") lines[cls] = xml.attributes();
-            if (xml.name() == u"g") group = cls;
-            if (xml.name() == u"circle") ++dots[group];
-            if (xml.name() == u"polygon") ++bands;
-            if (xml.name() == u"text") texts.push_back(xml.readElementText().toStdString());
-        }
-        wellFormed = !xml.hasError();
+        XML_Parser parser = XML_ParserCreate(nullptr);
+        XML_SetUserData(parser, this);
+        XML_SetElementHandler(
+            parser,
+            [](void* self, const XML_Char* name, const XML_Char** pairs) {
+                static_cast<ReadChart*>(self)->Start(name, pairs);
+            },
+            [](void* self, const XML_Char* name) { static_cast<ReadChart*>(self)->End(name); });
+        XML_SetCharacterDataHandler(parser, [](void* self, const XML_Char* text, int length) {
+            auto* chart = static_cast<ReadChart*>(self);
+            if (chart->inText_) chart->texts.back().append(text, std::size_t(length));
+        });
+        wellFormed = XML_Parse(parser, svg.data(), int(svg.size()), XML_TRUE) == XML_STATUS_OK;
+        XML_ParserFree(parser);
     }
     int PointsOf(const std::string& series) const
     {
-        const QString points = lines.at(series).value("points").toString().trimmed();
-        return points.isEmpty() ? 0 : int(points.split(' ').size());
+        std::istringstream points(lines.at(series).at("points"));
+        int count = 0;
+        for (std::string point; points >> point;) ++count;
+        return count;
     }
+
+private:
+    void Start(const std::string& name, const XML_Char** pairs)
+    {
+        Attributes a;
+        for (; pairs[0] != nullptr; pairs += 2) a[pairs[0]] = pairs[1];
+        const std::string cls = a.count("class") ? a["class"] : "";
+        if (name == "polyline") lines[cls] = a;
+        if (name == "g") group_ = cls;
+        if (name == "circle") ++dots[group_];
+        if (name == "polygon") ++bands;
+        if (name == "text") {
+            texts.emplace_back();
+            inText_ = true;
+        }
+    }
+    void End(const std::string& name)
+    {
+        if (name == "g") group_.clear();
+        if (name == "text") inText_ = false;
+    }
+
+    std::string group_;
+    bool inText_ = false;
 };
 
 Population CountsOf(int g) { return {3 * (g % 500), g % 500, g % 500, g % 500}; }
@@ -88,9 +123,9 @@ TEST(PopulationChartSvg, CurvesOnTopOfEachOtherStayDistinguishable)
     const ReadChart chart(ChartOf(1, counts));
     std::set<std::string> looks;
     for (const char* name : SeriesNames) {
-        const QXmlStreamAttributes& a = chart.lines.at(name);
-        looks.insert(a.value("stroke-width").toString().toStdString() + "/" +
-                     a.value("stroke-dasharray").toString().toStdString());
+        const auto& a = chart.lines.at(name);
+        looks.insert(Value(a, "stroke-width") + "/" +
+                     Value(a, "stroke-dasharray"));
     }
     EXPECT_EQ(looks.size(), 4u) << "each series its own width or dashes";
 }

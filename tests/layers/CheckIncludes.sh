@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # The layers' edges, read from the include lines: only app/ includes app/; the
 # helpers in base/ include nothing of ours above them; the layer over Qt knows
-# no subsystem's window side; and no subsystem includes another subsystem's
-# window-side headers (those that include platform/), since app/ composes them.
+# no subsystem's window side; no subsystem includes another subsystem's
+# window-side headers (those that include platform/), since app/ composes them;
+# and the cores' sources (the arguments after the project root, as the build
+# lists them), with every header of ours they reach, include no Qt header and
+# nothing of platform/ or app/.
+# Usage: CheckIncludes.sh ROOT [CORE_SOURCE...] (paths from ROOT)
 set -uo pipefail
 cd "$1"
+shift
 failed=0
 fail() { echo "$1"; failed=1; }
 includes() { sed -n 's/^#include "\([^"]*\)".*/\1/p' "$1"; }
@@ -25,5 +30,22 @@ for file in $(find base platform raster life tools io cli -name '*.h' -o -name '
         [ -f "$header" ] && grep -q '^#include "platform/' "$header" &&
             fail "$file includes $header: another subsystem's window side (app/ composes them)"
     done
+done
+declare -A reached
+core() {
+    local file=$1 source=$2
+    [ -n "${reached[$file]:-}" ] && return
+    reached[$file]=1
+    grep -q '^#include <Q' "$file" && fail "$file includes Qt: a core ($source) stands on the standard library"
+    for header in $(includes "$file"); do
+        case ${header%%/*} in
+        platform | app) fail "$file includes $header: a core ($source) reaches the window" ;;
+        *) [ -f "$header" ] && core "$header" "$source" ;;
+        esac
+    done
+}
+for source in "$@"; do
+    [ -f "$source" ] || { fail "$source: no such core source"; continue; }
+    core "$source" "$source"
 done
 exit $failed

@@ -4,10 +4,10 @@
 #include "base/AlignedAllocator.h"
 #include "life/Rule.h"
 #include "life/Sweep.h"
+#include "life/ThresholdTables.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -48,17 +48,10 @@ struct Rows {
 
 void ExpectSameAsPlain(KernelLevel level, int bytes, Case c, std::uint32_t seed)
 {
-    const int t[3] = {c.thresholds.Blue, c.thresholds.Green, c.thresholds.Red}; // bytes 0, 1, 2 of a pixel
-    Row<std::int8_t> above(std::size_t(bytes) + 192);
-    Row<std::uint8_t> valid(above.size());
-    bool masked = false;
-    for (std::size_t i = 0; i < above.size(); ++i) {
-        const int threshold = t[i % 3];
-        above[i] = std::int8_t(std::clamp(threshold, 0, 254) ^ 0x80);
-        valid[i] = threshold < 0 || threshold >= 255 ? 0 : 0xFF;
-        masked = masked || valid[i] == 0;
-    }
-    const ChannelTables tables{above.data(), masked ? valid.data() : nullptr};
+    // The tables a run builds for rows of this width.
+    const ThresholdTables built(c.thresholds, std::size_t(bytes));
+    const ChannelTables tables = built.Tables();
+    const std::int8_t* above = tables.above;
     const Rows input(bytes, seed, c.line);
 
     // The same work through both kernel sets, each on its own copies.
@@ -73,9 +66,9 @@ void ExpectSameAsPlain(KernelLevel level, int bytes, Case c, std::uint32_t seed)
         Row<std::uint8_t> x0(n);
         Row<std::int8_t> c0(n);
         Result r{input.row1, Row<std::int8_t>(n), Row<std::int8_t>(n), Row<std::uint8_t>(n), Row<std::uint8_t>(n), {}};
-        k.Reduce(input.row0.data(), above.data(), c0.data(), x0.data(), 3, bytes - 3);
-        k.Reduce(input.row1.data(), above.data(), r.count1.data(), r.xor1.data(), c.begin, c.end);
-        if (!c.reduces) k.Reduce(input.row2.data(), above.data(), r.count2.data(), r.xor2.data(), 3, bytes - 3);
+        k.Reduce(input.row0.data(), above, c0.data(), x0.data(), 3, bytes - 3);
+        k.Reduce(input.row1.data(), above, r.count1.data(), r.xor1.data(), c.begin, c.end);
+        if (!c.reduces) k.Reduce(input.row2.data(), above, r.count2.data(), r.xor2.data(), 3, bytes - 3);
         const StepRows rows{r.row.data(),
                             c0.data(),
                             x0.data(),
@@ -115,7 +108,7 @@ TEST_P(KernelLevels, GiveWhatThePlainKernelsGive)
         {3, 63, false, {128, 128, 128}},
         {3, 96, true, {100, 20, 200}},             // whole vectors, ending on a step
         {6, 6 + 3 * 67, true, {128, 0, 254}},      // ending inside a vector
-        {192, 1728, true, {129, 127, 128}},        // a strip on cache lines
+        {VectorStepBytes, 9 * VectorStepBytes, true, {129, 127, 128}}, // a strip on cache lines
         {3, bytes - 3, true, {128, 128, 128}},     // counters added up on the way
         {3, bytes - 3, true, {128, 128, 128}, true},
         {3, bytes - 3, false, {128, 128, 128}, true},

@@ -27,3 +27,32 @@ TEST(RasterText, MarksEveryPixelItDrawsAsTouched)
             }
     EXPECT_GT(changed, 0);
 }
+
+// The dump sets its lines h apart: each text's box is exactly h high, so the
+// next line neither overlaps it nor leaves a gap.
+TEST(RasterText, BoxesAreTheMeasuredCharacterHeightSoLinesThatFarApartKeepApart)
+{
+    const int h = TRasterCanvas::TextHeight();
+    ASSERT_GT(h, 0);
+    constexpr TColor Grey = 0x808080;
+    Raster alone(60, 3 * h), stacked(60, 3 * h);
+    alone.FillRect({0, 0, 60, 3 * h}, Grey);
+    stacked.FillRect({0, 0, 60, 3 * h}, Grey);
+    {
+        TRasterCanvas canvas(alone);
+        canvas.TextOut(0, 0, "188");
+    }
+    {
+        TRasterCanvas canvas(stacked);
+        canvas.TextOut(0, 0, "188");
+        canvas.TextOut(0, h, "255");
+    }
+    EXPECT_NE(alone.Pixel(0, h - 1), Grey) << "the box reaches row h - 1";
+    for (int y = h; y < alone.Height(); ++y)
+        for (int x = 0; x < alone.Width(); ++x) ASSERT_EQ(alone.Pixel(x, y), Grey) << x << "," << y;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < alone.Width(); ++x)
+            ASSERT_EQ(stacked.Pixel(x, y), alone.Pixel(x, y)) << "the line below drew over " << x << "," << y;
+    EXPECT_NE(stacked.Pixel(0, 2 * h - 1), Grey);
+    EXPECT_EQ(stacked.Pixel(0, 2 * h), Grey);
+}

@@ -85,7 +85,7 @@ TEST_F(DialogsTest, NothingOfTheDialogsIsStored)
                 files->selectFile(QString::fromStdString(folder + "/a.bmp"));
                 static_cast<QDialog*>(files)->accept();
             });
-            FileDialogSettings settings{"", "ビットマップ|*.bmp", "bmp", folder, ""};
+            FileDialogSettings settings{"", "ビットマップ|*.bmp", "bmp", folder, "", ""};
             const auto chosen = save ? real.SaveFile(settings) : real.OpenFile(settings);
             EXPECT_EQ(chosen, std::optional<std::string>(folder + "/a.bmp"));
         }
