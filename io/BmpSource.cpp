@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "base/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -70,6 +71,40 @@ void BmpFileSource::Skip(std::uint64_t count)
 }
 
 std::span<const std::uint8_t> BmpFileSource::Take(std::size_t count)
+{
+    if (count > Remaining()) throw EReadError(Messages::StreamRead);
+    taken_.resize(count);
+    Read(taken_.data(), count);
+    return taken_;
+}
+
+void BmpStreamSource::Read(void* target, std::size_t count)
+{
+    if (count > Remaining()) throw EReadError(Messages::StreamRead);
+    auto* at = static_cast<char*>(target);
+    std::size_t left = count;
+    while (left > 0) {
+        const ssize_t got = ::read(fd_, at, left);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) throw EReadError(Messages::StreamRead); // the stream ended early
+        at += got;
+        left -= std::size_t(got);
+    }
+    at_ += count;
+}
+
+void BmpStreamSource::Skip(std::uint64_t count)
+{
+    if (count > Remaining()) throw EReadError(Messages::StreamRead);
+    std::uint8_t scratch[1 << 16];
+    while (count > 0) {
+        const std::size_t piece = std::size_t(std::min<std::uint64_t>(count, sizeof scratch));
+        Read(scratch, piece);
+        count -= piece;
+    }
+}
+
+std::span<const std::uint8_t> BmpStreamSource::Take(std::size_t count)
 {
     if (count > Remaining()) throw EReadError(Messages::StreamRead);
     taken_.resize(count);
