@@ -1,7 +1,7 @@
 #pragma once
-// Saves a picture as an 8-bit RGB PNG through libpng; CommandError "path: reason".
+// Writes a picture as an 8-bit RGB PNG through libpng, into a sink (the safe
+// writer's); the sink's errors go on to the caller.
+#include "io/SafeFile.h"
 #include "raster/Raster.h"
 
-#include <string>
-
-void SavePngFile(const Raster& picture, const std::string& path);
+void WritePng(const Raster& picture, FileSink& file);

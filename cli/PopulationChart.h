@@ -3,11 +3,12 @@
 // line chart (total and the three channels, with axes and a legend).
 #include "life/Population.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 void WriteStatsHeader(std::FILE* out);
-void WriteStatsLine(std::FILE* out, int generation, const Population& counts);
+void WriteStatsLine(std::FILE* out, std::int64_t generation, const Population& counts);
 
 // counts[i] belongs to generation first + i.
 void WritePopulationChart(std::FILE* out, int first, const std::vector<Population>& counts);
