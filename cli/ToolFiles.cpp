@@ -223,11 +223,11 @@ private:
 
 ToolOutput::ToolOutput(std::string name) : name_(std::move(name))
 {
+    CleanUpOnSignals();
     if (name_ == "-") {
         target_ = std::make_unique<StandardOutputTarget>();
         return;
     }
-    CleanUpOnSignals();
     Guarded(name_, [&] { target_ = std::make_unique<FileTarget>(name_); });
 }
 
