@@ -97,10 +97,10 @@ TEST_P(ToolOutputs, StandardInputIsReadOnlyAsFarAsItsHeaderAnnounces)
     const Raster picture = RandomPicture(7, 3, 2);
     SaveBmpFile(picture, Path("in.bmp"));
     const auto start = std::chrono::steady_clock::now();
-    const std::string tool = std::string("timeout 60 ") + GetParam() + (IsLife(GetParam()) ? " --generations 0" : "");
+    const std::string tool = std::string("timeout 20 ") + GetParam() + (IsLife(GetParam()) ? " --generations 0" : "");
     const CommandResult r = Shell(folder, "cat " + Path("in.bmp") + " /dev/zero | " + tool + " - " + Path("out"));
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     if (IsLife(GetParam())) {
         ASSERT_EQ(Run("--generations 0 " + Path("in.bmp") + " " + Path("from-file")).status, 0);
         EXPECT_EQ(ReadWholeFile(Path("out")), ReadWholeFile(Path("from-file")));
@@ -187,13 +187,19 @@ protected:
         std::ofstream(folder / "frames" / "frame-000000.png") << "old frame";
     }
 
+    // Each still holds its old few bytes; the size is looked at first, so a
+    // tool that wrote gigabytes there is not read back whole.
     void ExpectOld(const std::vector<std::string>& names) const
     {
         for (const std::string& name : names) {
-            if (name == "frame")
-                EXPECT_EQ(ReadWholeFile(folder / "frames" / "frame-000000.png"), "old frame");
-            else
-                EXPECT_EQ(ReadWholeFile(Path(name.c_str())), "old " + name) << name;
+            const fs::path path = name == "frame" ? folder / "frames" / "frame-000000.png" : fs::path(Path(name.c_str()));
+            const std::string old = name == "frame" ? "old frame" : "old " + name;
+            std::error_code error;
+            const auto size = fs::file_size(path, error);
+            EXPECT_EQ(size, old.size()) << name;
+            if (size == old.size()) {
+                EXPECT_EQ(ReadWholeFile(path), old) << name;
+            }
         }
     }
 
@@ -333,7 +339,11 @@ TEST_F(LifeOutputs, AnInterruptedRunLeavesTheOldFilesWholeAndNoTemporaryFile)
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (TemporaryFilesIn(folder) < 3 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        ASSERT_EQ(TemporaryFilesIn(folder), 3) << "the run's outputs did not appear";
+        if (TemporaryFilesIn(folder) != 3) {
+            ::kill(child, SIGKILL);
+            Wait(child);
+            FAIL() << "the run's outputs did not appear";
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ::kill(child, signal);
         const int status = Wait(child);
