@@ -36,8 +36,12 @@ int RunBmp2Ppm(int argc, char** argv)
     const ParsedLine line = ParseCommandLine(argc, argv, {});
     if (AnsweredHelpOrVersion(line, Tool, Usage)) return 0;
     if (line.Operands.size() != 2) throw CommandError("arguments: IN.bmp and OUT.ppm are needed (see --help)");
+    RefuseSameFiles(line.Operands);
+    // Opened before IN is read, so a bad name fails at once.
+    ToolOutput out(line.Operands[1]);
     const Raster picture = ReadPicture(line.Operands[0]);
-    WriteOutput(line.Operands[1], [&](FileSink& file) { WritePpm(picture, file); });
+    out.Produce([&](FileSink& file) { WritePpm(picture, file); });
+    out.Commit();
     return 0;
 }
 

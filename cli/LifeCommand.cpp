@@ -1,12 +1,16 @@
 // pixolen-life: runs the colour Life on a whole BMP or PNG picture without a window,
 // and can tell the run's story: populations as CSV and as a chart, frames as PNG.
 #include "cli/CommandLine.h"
+#include "cli/GenerationLoop.h"
 #include "cli/PopulationChart.h"
 #include "cli/ProgressLine.h"
 #include "cli/ToolFiles.h"
+#include "io/BmpWriter.h"
+#include "io/PictureWriter.h"
 #include "life/LifeRun.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -32,7 +36,7 @@ const char* const Usage =
     "IN or OUT may be '-' for standard input or standard output.\n"
     "\n"
     "Options:\n"
-    "  --generations=N      run N generations (required; 0 or more)\n"
+    "  --generations=N      run N generations (required; 0 to 2147483647)\n"
     "  --cell=1|2|4|8       cell size in pixels (default 1)\n"
     "  --thresholds=R,G,B   thresholds of the three channels (default 128,128,128)\n"
     "  --stats=FILE.csv     one line per generation: generation,total,red,green,blue\n"
@@ -45,6 +49,8 @@ const char* const Usage =
     "  --version            show the version and exit\n"
     "Every option also takes its value as the next argument: --generations 100.\n"
     "The populations line is left out when standard output carries OUT or the CSV.\n"
+    "Every output file replaces an old one only once it is written whole: a run that\n"
+    "fails or is stopped leaves the old files as they were.\n"
     "When standard error is a terminal, a run that takes longer than a second shows\n"
     "its progress there.\n"
     "\n"
@@ -67,7 +73,7 @@ const OptionInfo KnownOptions[] = {
 
 struct Options {
     std::string input, output;
-    int generations = -1;
+    std::int64_t generations = -1;
     int cell = 1;
     Thresholds thresholds;
     std::optional<std::string> stats, plot, frames;
@@ -122,35 +128,102 @@ Options ReadOptions(const ParsedLine& line)
     return options;
 }
 
-void MakeFramesFolder(const std::string& folder)
+// A --frames name that is there already must be a folder; said before
+// anything is written.
+void CheckFramesFolder(const std::string& folder)
 {
     std::error_code error;
     if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
         throw FileError(folder, ENOTDIR);
+}
+
+void MakeFramesFolder(const std::string& folder)
+{
+    std::error_code error;
     std::filesystem::create_directory(folder, error);
     if (error) throw CommandError(folder + ": " + error.message());
 }
 
-std::string FrameName(const std::string& folder, int generation)
+std::string FrameName(const std::string& folder, std::int64_t generation)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "/frame-%06d.png", generation);
+    char name[40];
+    std::snprintf(name, sizeof name, "/frame-%06lld.png", static_cast<long long>(generation));
     return folder + name;
 }
+
+// The generation of a frame's file name, or -1 for any other name.
+std::int64_t FrameGeneration(const std::string& leaf)
+{
+    long long generation = -1;
+    if (std::sscanf(leaf.c_str(), "frame-%lld.png", &generation) != 1 || generation < 0
+        || FrameName("", generation) != "/" + leaf)
+        return -1;
+    return generation;
+}
+
+// IN, OUT, the CSV, the SVG and the frames folder are different files, and
+// none of the others is a frame the run will write.
+void RefuseSameOutputs(const Options& options)
+{
+    RefuseSameFiles({options.input, options.output, options.stats.value_or(""), options.plot.value_or(""),
+                     options.frames.value_or("")});
+    if (!options.frames) return;
+    for (const std::string& name : {options.input, options.output, options.stats.value_or(""), options.plot.value_or("")}) {
+        if (name.empty() || name == "-") continue;
+        const std::int64_t g = FrameGeneration(std::filesystem::path(name).filename().string());
+        if (g < 0 || g > options.generations || g % options.every != 0) continue;
+        RefuseSameFiles({FrameName(*options.frames, g), name});
+    }
+}
+
+// Each output's failure is a line of its own; the others are still written.
+class Failures {
+public:
+    template <class Write>
+    void Try(Write&& write)
+    {
+        try {
+            write();
+        } catch (const std::exception& error) {
+            lines_.push_back(error.what());
+        }
+    }
+    // Prints them as "tool: line"; false when there were none.
+    bool Report() const
+    {
+        for (const std::string& line : lines_) std::fprintf(stderr, "%s: %s\n", Tool, line.c_str());
+        return !lines_.empty();
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
 
 int RunLife(int argc, char** argv)
 {
     const ParsedLine line = ParseCommandLine(argc, argv, KnownOptions);
     if (AnsweredHelpOrVersion(line, Tool, Usage)) return 0;
     const Options options = ReadOptions(line);
+    if (options.frames) CheckFramesFolder(*options.frames);
+    RefuseSameOutputs(options);
 
-    // Every output is opened before the run, so a bad name fails at once.
-    std::unique_ptr<OutputFile> stats, plot;
-    if (options.stats) stats = std::make_unique<OutputFile>(*options.stats);
-    if (options.plot) plot = std::make_unique<OutputFile>(*options.plot);
+    // Every output is opened, not written, before the run, so a bad name
+    // fails at once and no old file changes until the run is over.
+    ToolOutput out(options.output);
+    std::unique_ptr<ToolOutput> stats, plot;
+    if (options.stats) stats = std::make_unique<ToolOutput>(*options.stats);
+    if (options.plot) plot = std::make_unique<ToolOutput>(*options.plot);
     if (options.frames) MakeFramesFolder(*options.frames);
 
-    Raster picture = ReadPicture(options.input);
+    // The size of OUT is known from IN's header: a BMP that cannot hold it is
+    // refused before the picture is decoded.
+    const PictureFormat outFormat = options.output == "-" ? PictureFormat::Bmp : FormatForName(options.output);
+    Raster picture = ReadPicture(options.input, [&](int width, int height) {
+        if (outFormat == PictureFormat::Bmp && !FitsInBmp(width, height))
+            throw CommandError((options.output == "-" ? std::string("standard output") : options.output) +
+                               ": picture too large for BMP");
+    });
     const int W = picture.Width(), H = picture.Height(), n = options.cell;
 
     // What Start does: the black frame and the work picture, then generation
@@ -158,25 +231,43 @@ int RunLife(int argc, char** argv)
     LifeRun run(picture, W, H, n, options.thresholds);
     Population counts;
     std::vector<Population> history;
-    if (stats) WriteStatsHeader(stats->Stream());
-    if (options.frames) WritePicture(picture, FrameName(*options.frames, 0));
+    std::FILE* csv = stats ? stats->Stream() : nullptr;
+    if (csv) WriteStatsHeader(csv);
+    Failures failures;
+    bool framesFailed = false;
+    auto frame = [&](std::int64_t g) {
+        if (!options.frames || framesFailed || g % options.every != 0) return;
+        failures.Try([&] {
+            framesFailed = true;
+            WritePicture(picture, FrameName(*options.frames, g));
+            framesFailed = false;
+        });
+    };
+    frame(0);
     {
         ProgressLine progress(Tool, options.generations);
-        for (int g = 1; g <= options.generations; ++g) {
+        ForEachGeneration(1, options.generations, [&](std::int64_t g) {
             counts = run.Step();
-            if (stats) WriteStatsLine(stats->Stream(), g, counts);
+            if (csv) WriteStatsLine(csv, g, counts);
             if (plot) history.push_back(counts);
-            if (options.frames && g % options.every == 0) WritePicture(picture, FrameName(*options.frames, g));
+            frame(g);
             progress.Update(g);
-        }
-    }
-    if (stats) stats->Close();
-    if (plot) {
-        WritePopulationChart(plot->Stream(), 1, history);
-        plot->Close();
+        });
     }
 
-    WritePicture(picture, options.output);
+    // The picture first: a side output that fails does not cost the run's result.
+    failures.Try([&] {
+        out.Produce([&](FileSink& file) { WritePictureBytes(picture, outFormat, file); });
+        out.Commit();
+    });
+    if (stats) failures.Try([&] { stats->Commit(); });
+    if (plot)
+        failures.Try([&] {
+            WritePopulationChart(plot->Stream(), 1, history);
+            plot->Commit();
+        });
+    if (failures.Report()) return 2;
+
     if (options.output != "-" && options.stats != "-" && options.plot != "-") {
         std::printf("%d %d %d %d\n", counts.Total, counts.Red, counts.Green, counts.Blue);
         if (std::fflush(stdout) != 0) throw FileError("standard output", errno);

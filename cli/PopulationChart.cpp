@@ -10,9 +10,9 @@ void WriteStatsHeader(std::FILE* out)
     std::fputs("generation,total,red,green,blue\n", out);
 }
 
-void WriteStatsLine(std::FILE* out, int generation, const Population& counts)
+void WriteStatsLine(std::FILE* out, std::int64_t generation, const Population& counts)
 {
-    std::fprintf(out, "%d,%d,%d,%d,%d\n", generation, counts.Total, counts.Red, counts.Green, counts.Blue);
+    std::fprintf(out, "%lld,%d,%d,%d,%d\n", static_cast<long long>(generation), counts.Total, counts.Red, counts.Green, counts.Blue);
 }
 
 namespace {

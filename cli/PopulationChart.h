@@ -4,11 +4,12 @@
 #include "life/Population.h"
 #include "life/PopulationHistory.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 void WriteStatsHeader(std::FILE* out);
-void WriteStatsLine(std::FILE* out, int generation, const Population& counts);
+void WriteStatsLine(std::FILE* out, std::int64_t generation, const Population& counts);
 
 // The chart has a bounded size however long the run: each pixel column of the
 // plot draws the least and the most of the generations that fall into it.

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-ProgressLine::ProgressLine(const char* tool, int total)
+ProgressLine::ProgressLine(const char* tool, std::int64_t total)
     : tool_(tool), total_(total), terminal_(::isatty(STDERR_FILENO) == 1), start_(Clock::now()),
       next_(start_ + std::chrono::seconds(1))
 {
@@ -15,7 +15,7 @@ ProgressLine::~ProgressLine()
     if (shown_) std::fputs("\r\033[K", stderr);
 }
 
-void ProgressLine::Update(int done)
+void ProgressLine::Update(std::int64_t done)
 {
     if (!terminal_) return;
     const Clock::time_point now = Clock::now();
@@ -23,7 +23,7 @@ void ProgressLine::Update(int done)
     next_ = now + std::chrono::milliseconds(200);
     shown_ = true;
     const double seconds = std::chrono::duration<double>(now - start_).count();
-    const int percent = total_ > 0 ? int(100LL * done / total_) : 100;
-    std::fprintf(stderr, "\r%s: generation %d of %d (%d%%), %.0f s\033[K", tool_, done, total_, percent, seconds);
+    const int percent = total_ > 0 ? int(double(done) / double(total_) * 100) : 100;
+    std::fprintf(stderr, "\r%s: generation %lld of %lld (%d%%), %.0f s\033[K", tool_, (long long)done, (long long)total_, percent, seconds);
     std::fflush(stderr);
 }

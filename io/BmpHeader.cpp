@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -106,9 +107,11 @@ BmpInfo ReadBmpInfo(BmpSource& source, std::uint64_t maxPixelBytes)
     if (width <= 0 || height == 0) Invalid();
     info.topDown = height < 0;
     const std::int64_t rows = height < 0 ? -height : height; // 64 bits: -INT32_MIN fits
+    // A picture's sides are ints: a top-down height of -2^31 has no positive row count.
+    if (rows > std::numeric_limits<std::int32_t>::max()) Invalid();
     if (std::uint64_t(width) * std::uint64_t(rows) * 3 > maxPixelBytes) Invalid();
     info.width = int(width);
-    info.rows = int(rows);
+    info.rows = rows;
 
     SetDefaultMasks(info);
     if (info.compression == bmp::CompressionBitFields) {

@@ -9,7 +9,7 @@
 
 struct BmpInfo {
     int width = 0;
-    int rows = 0;         // always positive
+    std::int64_t rows = 0; // always positive, at most INT32_MAX; 64 bits so no sign or negation wraps
     bool topDown = false; // a negative height in the file
     unsigned bitsPerPixel = 0;
     std::uint32_t compression = 0;

@@ -22,7 +22,7 @@ constexpr std::uint64_t NoCeiling = std::numeric_limits<std::uint64_t>::max();
 Raster DecodeKept(BmpSource& source, const BmpInfo& info, int keepWidth, int keepHeight)
 {
     const int width = std::clamp(keepWidth, 0, info.width);
-    const int height = std::clamp(keepHeight, 0, info.rows);
+    const int height = int(std::clamp<std::int64_t>(keepHeight, 0, info.rows));
     if (info.compression == bmp::CompressionRle8 || info.compression == bmp::CompressionRle4) {
         Raster kept(width, height);
         DecodeBmpRle(source, info, kept);
@@ -37,10 +37,10 @@ Raster DecodeKept(BmpSource& source, const BmpInfo& info, int keepWidth, int kee
     const BmpRowDecoder decoder(info);
     const std::size_t readBytes = decoder.BytesFor(width);
     std::vector<std::uint8_t> row(info.bitsPerPixel == 24 ? 0 : readBytes);
-    const int firstFileRow = info.topDown ? 0 : info.rows - height;
+    const std::int64_t firstFileRow = info.topDown ? 0 : info.rows - height;
     source.Skip(std::uint64_t(firstFileRow) * rowBytes);
-    for (int fileRow = firstFileRow; fileRow < firstFileRow + height; ++fileRow) {
-        const int pictureRow = info.topDown ? fileRow : info.rows - 1 - fileRow;
+    for (std::int64_t fileRow = firstFileRow; fileRow < firstFileRow + height; ++fileRow) {
+        const std::int64_t pictureRow = info.topDown ? fileRow : info.rows - 1 - fileRow;
         std::uint8_t* target = kept.Bits() + std::size_t(pictureRow) * kept.Stride();
         if (row.empty()) { // 24 bits: straight from the file into its place
             source.Read(target, readBytes);
@@ -56,13 +56,7 @@ Raster DecodeKept(BmpSource& source, const BmpInfo& info, int keepWidth, int kee
 Raster DecodeWhole(BmpSource& source, std::uint64_t maxPixelBytes)
 {
     const BmpInfo info = ReadBmpInfo(source, maxPixelBytes);
-    return DecodeKept(source, info, info.width, info.rows);
-}
-
-std::uint64_t PhysicalMemory()
-{
-    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
-    return pages > 0 && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) : NoCeiling;
+    return DecodeKept(source, info, info.width, int(info.rows));
 }
 
 [[noreturn]] void TooLarge(const BmpInfo& info)
@@ -72,6 +66,27 @@ std::uint64_t PhysicalMemory()
 }
 
 } // namespace
+
+std::uint64_t PhysicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) : NoCeiling;
+}
+
+Raster LoadWholeBmp(BmpSource& source, const BmpSizeCheck& check)
+{
+    const BmpInfo info = ReadBmpInfo(source, NoCeiling);
+    // More than the machine's memory would only be refused later, or fill it.
+    if (std::uint64_t(info.width) * std::uint64_t(info.rows) * 3 > PhysicalMemory()) TooLarge(info);
+    if (check) check(info.width, int(info.rows));
+    try {
+        return DecodeKept(source, info, info.width, int(info.rows));
+    } catch (const std::bad_alloc&) {
+        TooLarge(info);
+    } catch (const std::length_error&) {
+        TooLarge(info);
+    }
+}
 
 Raster DecodeBmp(std::span<const std::uint8_t> file)
 {
@@ -84,19 +99,17 @@ Raster DecodeBmp(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes
     return DecodeWhole(source, maxPixelBytes);
 }
 
-Raster LoadBmpFile(const std::string& path)
+Raster LoadBmpFile(const std::string& path, const BmpSizeCheck& check)
 {
     BmpFileSource source(path);
-    const BmpInfo info = ReadBmpInfo(source, NoCeiling);
-    // More than the machine's memory would only be refused later, or fill it.
-    if (std::uint64_t(info.width) * std::uint64_t(info.rows) * 3 > PhysicalMemory()) TooLarge(info);
-    try {
-        return DecodeKept(source, info, info.width, info.rows);
-    } catch (const std::bad_alloc&) {
-        TooLarge(info);
-    } catch (const std::length_error&) {
-        TooLarge(info);
-    }
+    return LoadWholeBmp(source, check);
+}
+
+Raster ReadBmpStream(int fd, const BmpSizeCheck& check)
+{
+    // A stream has no size to check against: what fits in memory is the most it may bring.
+    BmpStreamSource source(fd, PhysicalMemory());
+    return LoadWholeBmp(source, check);
 }
 
 namespace {
@@ -106,8 +119,8 @@ BmpPart DecodePart(BmpSource& source, const BmpKeep& keep)
     const BmpInfo info = ReadBmpInfo(source, NoCeiling);
     BmpPart part;
     part.Width = info.width;
-    part.Height = info.rows;
-    const auto [width, height] = keep(info.width, info.rows);
+    part.Height = int(info.rows);
+    const auto [width, height] = keep(info.width, part.Height);
     part.Pixels = DecodeKept(source, info, width, height);
     return part;
 }

@@ -12,8 +12,8 @@
 
 // Throws EInvalidGraphic ("ビットマップイメージが不正です") for a header wrong
 // in itself: a file that is not "BM", planes other than 1, an unknown header
-// size, bit count or compression, width <= 0, height 0, or more pixel bytes
-// than the ceiling. Throws EReadError ("ストリームからの読み込みエラー") for a
+// size, bit count or compression, width <= 0, height 0 or -2^31, or more
+// pixel bytes than the ceiling. Throws EReadError ("ストリームからの読み込みエラー") for a
 // file (even an empty one) that ends inside its headers, bit masks, colour
 // table or pixel data, wherever the cut falls.
 // Masked channels are scaled to 0..255 with rounding; RLE rules: BmpPixels.h.
@@ -28,10 +28,27 @@ class EPictureTooLarge : public Exception {
     using Exception::Exception;
 };
 
+// Given the picture's size from the header before a pixel is decoded; may
+// throw to refuse the picture.
+using BmpSizeCheck = std::function<void(int width, int height)>;
+
+// The bytes of memory this machine has: no whole picture larger is decoded.
+std::uint64_t PhysicalMemory();
+
+// The whole picture from a source, for the tools: checked against the
+// machine's memory and by `check` before a pixel is decoded.
+class BmpSource;
+Raster LoadWholeBmp(BmpSource& source, const BmpSizeCheck& check);
+
 // Reads and decodes a whole file (UTF-8 path), for the command-line tools.
 // EFOpenError ("ファイル %s は開けません") when it cannot be opened or is not a
 // regular file; EPictureTooLarge when the picture does not fit in memory.
-Raster LoadBmpFile(const std::string& path);
+Raster LoadBmpFile(const std::string& path, const BmpSizeCheck& check = {});
+
+// The same from a stream such as standard input: the header first, then only
+// the bytes it announces, never more than fit in memory; what follows the
+// picture is left unread.
+Raster ReadBmpStream(int fd, const BmpSizeCheck& check = {});
 
 // The top-left part of a file's picture, at most maxWidth by maxHeight, with
 // the size of the whole picture. Only that part is decoded and held, so any

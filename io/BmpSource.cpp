@@ -3,6 +3,7 @@
 #include "base/Exception.h"
 #include "base/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -81,4 +82,57 @@ void BmpFileSource::Rewind()
 {
     if (::lseek(fd_, 0, SEEK_SET) < 0) throw EReadError(Messages::StreamRead);
     at_ = 0;
+}
+
+void BmpStreamSource::Read(void* target, std::size_t count)
+{
+    if (count > Remaining()) throw EReadError(Messages::StreamRead);
+    auto* at = static_cast<std::uint8_t*>(target);
+    std::size_t left = count;
+    // What was read before a Rewind comes again from the kept head.
+    while (left > 0 && at_ < head_.size()) {
+        const std::size_t piece = std::min(left, head_.size() - std::size_t(at_));
+        std::copy_n(head_.data() + at_, piece, at);
+        at += piece;
+        left -= piece;
+        at_ += piece;
+    }
+    std::uint8_t* const fresh = at;
+    const std::size_t freshCount = left;
+    while (left > 0) {
+        const ssize_t got = ::read(fd_, at, left);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) throw EReadError(Messages::StreamRead); // the stream ended early
+        at += got;
+        left -= std::size_t(got);
+    }
+    // The first bytes are kept, so that a reader may look at the signature and rewind.
+    if (at_ < HeadBytes) head_.insert(head_.end(), fresh, fresh + std::min<std::size_t>(freshCount, HeadBytes - at_));
+    at_ += freshCount;
+}
+
+void BmpStreamSource::Skip(std::uint64_t count)
+{
+    if (count > Remaining()) throw EReadError(Messages::StreamRead);
+    std::uint8_t scratch[1 << 16];
+    while (count > 0) {
+        const std::size_t piece = std::size_t(std::min<std::uint64_t>(count, sizeof scratch));
+        Read(scratch, piece);
+        count -= piece;
+    }
+}
+
+void BmpStreamSource::Rewind()
+{
+    // Only as far back as the kept head reaches.
+    if (at_ > head_.size()) throw EReadError(Messages::StreamRead);
+    at_ = 0;
+}
+
+std::span<const std::uint8_t> BmpStreamSource::Take(std::size_t count)
+{
+    if (count > Remaining()) throw EReadError(Messages::StreamRead);
+    taken_.resize(count);
+    Read(taken_.data(), count);
+    return taken_;
 }

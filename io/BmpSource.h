@@ -60,3 +60,27 @@ private:
     std::uint64_t at_ = 0;
     std::vector<std::uint8_t> taken_;
 };
+
+// A stream read as the reader asks (standard input, a pipe): `limit` stands
+// in for the size it does not know, so a header that announces more than the
+// limit is refused before it is read.
+class BmpStreamSource final : public BmpSource {
+public:
+    BmpStreamSource(int fd, std::uint64_t limit) : fd_(fd), limit_(limit) {}
+
+    std::uint64_t Size() const override { return limit_; }
+    std::uint64_t Remaining() const override { return limit_ - at_; }
+    void Read(void* target, std::size_t count) override;
+    void Skip(std::uint64_t count) override;
+    std::span<const std::uint8_t> Take(std::size_t count) override;
+    // Back to the start while no more than the first HeadBytes were read.
+    void Rewind() override;
+
+private:
+    static constexpr std::uint64_t HeadBytes = 64;
+    int fd_;
+    std::uint64_t limit_;
+    std::uint64_t at_ = 0;
+    std::vector<std::uint8_t> taken_;
+    std::vector<std::uint8_t> head_; // the first bytes read, for Rewind
+};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -53,8 +54,19 @@ constexpr std::size_t BlockBytes = std::size_t(4) << 20;
 
 } // namespace
 
+std::uint64_t BmpFileBytes(int width, int height)
+{
+    return bmp::FileAndInfoHeaderSize + bmp::RowBytes(std::uint64_t(std::max(width, 0)), 24) * std::uint64_t(std::max(height, 0));
+}
+
+bool FitsInBmp(int width, int height)
+{
+    return BmpFileBytes(width, height) <= std::numeric_limits<std::uint32_t>::max();
+}
+
 void WriteBmp(const Raster& picture, FileSink& file)
 {
+    if (!FitsInBmp(picture.Width(), picture.Height())) throw EBmpTooLarge();
     std::uint8_t header[bmp::FileAndInfoHeaderSize];
     PutHeaders(header, picture, std::uint32_t(ImageBytes(picture)));
     file.Write(header, bmp::FileAndInfoHeaderSize);
@@ -71,6 +83,7 @@ void WriteBmp(const Raster& picture, FileSink& file)
 
 std::vector<std::uint8_t> EncodeBmp(const Raster& picture)
 {
+    if (!FitsInBmp(picture.Width(), picture.Height())) throw EBmpTooLarge();
     // The vector starts zeroed although every byte is written below: it cannot
     // be made without setting its bytes, and one clearing pass is cheap next to the copy.
     std::vector<std::uint8_t> file(bmp::FileAndInfoHeaderSize + ImageBytes(picture));

@@ -1,10 +1,15 @@
 // A file dropped onto the window opens exactly as Open does with that name,
-// and is refused while a run holds the Open menu item disabled.
+// and is refused while a run holds the Open menu item disabled; a name that
+// is not UTF-8 is refused with Open's message for a file it cannot open.
 #include "io/FileCommands.h"
+
+#include "platform/Application.h"
+#include "base/Exception.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QStringDecoder>
 #include <QUrl>
 
 namespace {
@@ -16,6 +21,16 @@ std::string DroppedFileName(const QMimeData* data)
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
     return urls.front().toLocalFile().toStdString();
+}
+
+// A name that is not UTF-8 reaches us with U+FFFD in place of its bytes, which
+// is another file's name: only the URL's own bytes tell.
+bool DroppedNameIsUtf8(const QMimeData* data)
+{
+    const QByteArray bytes = QByteArray::fromPercentEncoding(data->urls().front().path(QUrl::FullyEncoded).toLatin1());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString name = utf8.decode(bytes);
+    return !utf8.hasError();
 }
 
 } // namespace
@@ -40,5 +55,9 @@ std::string FileCommands::TakeDroppedFile(QDropEvent* event)
         return {};
     }
     event->acceptProposedAction();
+    if (!DroppedNameIsUtf8(event->mimeData())) {
+        Dispatch([&] { throw EFOpenError(FormatMessage(Messages::CannotOpenFile, name)); });
+        return {};
+    }
     return name;
 }

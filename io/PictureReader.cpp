@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include <unistd.h>
 
 namespace {
 
@@ -18,19 +17,15 @@ bool HoldsPng(BmpSource& source)
     return png;
 }
 
-std::uint64_t PhysicalMemory()
+// The whole picture, refused before the rows are read when it cannot fit or
+// `check` refuses it.
+BmpKeep WholeWithinMemory(const BmpSizeCheck& check = {})
 {
-    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
-    return pages > 0 && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) : UINT64_MAX;
-}
-
-// The whole picture, refused before the rows are read when it cannot fit.
-BmpKeep WholeWithinMemory()
-{
-    return [](int width, int height) {
+    return [check](int width, int height) {
         if (std::uint64_t(width) * std::uint64_t(height) * 3 > PhysicalMemory())
             throw EPictureTooLarge("picture of " + std::to_string(width) + " x " + std::to_string(height) +
                                    " pixels does not fit in memory");
+        if (check) check(width, height);
         return std::pair{width, height};
     };
 }
@@ -44,13 +39,18 @@ Raster DecodePicture(std::span<const std::uint8_t> file)
     return DecodePngPart(source, WholeWithinMemory()).Pixels;
 }
 
-Raster LoadPictureFile(const std::string& path)
+Raster LoadPictureFile(const std::string& path, const BmpSizeCheck& check)
 {
-    {
-        BmpFileSource source(path);
-        if (HoldsPng(source)) return DecodePngPart(source, WholeWithinMemory()).Pixels;
-    }
-    return LoadBmpFile(path);
+    BmpFileSource source(path);
+    if (HoldsPng(source)) return DecodePngPart(source, WholeWithinMemory(check)).Pixels;
+    return LoadWholeBmp(source, check);
+}
+
+Raster ReadPictureStream(int fd, const BmpSizeCheck& check)
+{
+    BmpStreamSource source(fd, PhysicalMemory());
+    if (HoldsPng(source)) return DecodePngPart(source, WholeWithinMemory(check)).Pixels;
+    return LoadWholeBmp(source, check);
 }
 
 BmpPart LoadPictureFilePart(const std::string& path, const BmpKeep& keep)

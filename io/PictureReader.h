@@ -11,8 +11,13 @@
 // A whole picture from memory (standard input of the tools).
 Raster DecodePicture(std::span<const std::uint8_t> file);
 
-// A whole picture from a file (UTF-8 path), for the command-line tools.
-Raster LoadPictureFile(const std::string& path);
+// A whole picture from a file (UTF-8 path), for the command-line tools;
+// `check` sees its size before a pixel is decoded.
+Raster LoadPictureFile(const std::string& path, const BmpSizeCheck& check = {});
+
+// The same from a stream such as standard input: the header first, then only
+// what it announces, never more than fits in memory.
+Raster ReadPictureStream(int fd, const BmpSizeCheck& check = {});
 
 // The top-left part that `keep` asks for, with the size of the whole picture;
 // only that part is held (see LoadBmpFilePart).

@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <new>
+#include <stdexcept>
+
 namespace {
 
 [[noreturn]] void CannotOpen()
@@ -40,7 +43,17 @@ std::optional<Raster> PictureFromClipboard()
 {
     const QMimeData* data = OpenClipboard().mimeData();
     if (data == nullptr || !data->hasImage()) return std::nullopt; // null: an empty clipboard
-    Raster picture = RasterFromImage(qvariant_cast<QImage>(data->imageData()));
-    if (picture.Width() == 0) return std::nullopt; // an image no one could decode
-    return picture;
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    if (image.isNull()) return std::nullopt; // an image no one could decode
+    // An image too large to hold in 24 bits is refused out loud, as a
+    // clipboard we cannot use.
+    try {
+        Raster picture = RasterFromImage(image);
+        if (picture.Width() == 0) CannotOpen();
+        return picture;
+    } catch (const std::bad_alloc&) {
+        CannotOpen();
+    } catch (const std::length_error&) {
+        CannotOpen();
+    }
 }

@@ -10,4 +10,5 @@
 void PutPictureOnClipboard(const Raster& picture);
 
 // The clipboard's image in 24 bits; nothing when it holds no image.
+// EClipboardException also for an image too large to be held in 24 bits.
 std::optional<Raster> PictureFromClipboard();

@@ -4,16 +4,38 @@
 #include "platform/WindowPlacement.h"
 #include "base/Paths.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace {
+
+// The real guide is a few dozen KB. A file far larger, or one that is not
+// UTF-8 text, is not it, and laying it out would hold the window for minutes.
+constexpr qint64 MaxGuideBytes = qint64(4) << 20;
+
+bool LooksLikeTheGuide(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxGuideBytes) return false;
+    const QByteArray bytes = file.read(MaxGuideBytes + 1);
+    if (bytes.size() > MaxGuideBytes || bytes.contains('\0')) return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
+} // namespace
+
 std::string FindHelpGuide(const std::string& helpFile)
 {
-    return FindDataFile(ExtractFileDir(helpFile), "pixolen/help/guide.html");
+    const std::string guide = FindDataFile(ExtractFileDir(helpFile), "pixolen/help/guide.html");
+    return guide.empty() || LooksLikeTheGuide(guide) ? guide : std::string();
 }
 
 THelpViewer::THelpViewer(QWidget* mainWindow) : browser_(new QTextBrowser(this)), mainWindow_(mainWindow)

@@ -12,7 +12,8 @@
 class QTextBrowser;
 
 // The guide for the application's help file "<program folder>/Pixolen.hlp";
-// empty when it cannot be found.
+// empty when it cannot be found, or when the file there is larger than 4 MiB
+// or not UTF-8 text (the help request then counts as refused).
 std::string FindHelpGuide(const std::string& helpFile);
 
 class THelpViewer : public QMainWindow {

@@ -35,7 +35,7 @@ TEST_F(Bmp2PpmCommand, BadFilesGiveTheReadersMessage)
         {"", nullptr},
         {Path("in.bmp"), nullptr},
         {Path("missing.bmp") + " " + Path("out.ppm"), "No such file or directory"},
-        {Path("text.bmp") + " " + Path("out.ppm"), "ビットマップイメージが不正です"},
+        {Path("text.bmp") + " " + Path("out.ppm"), "not a valid BMP picture"},
         {Path("empty.bmp") + " " + Path("out.ppm"), "ストリームからの読み込みエラー"},
         {Path("in.bmp") + " " + Path("no/folder/out.ppm"), nullptr},
     };

@@ -31,7 +31,7 @@ TEST_F(Bmp2PpmTool, ErrorsAreOneLineNamingWhatAndWhy)
         {"", "pixolen-bmp2ppm: arguments: IN.bmp and OUT.ppm are needed (see --help)\n"},
         {"--colour x y", "pixolen-bmp2ppm: --colour: unknown option (see --help)\n"},
         {Path("missing.bmp") + " o.ppm", "pixolen-bmp2ppm: " + Path("missing.bmp") + ": No such file or directory\n"},
-        {Path("text.bmp") + " o.ppm", "pixolen-bmp2ppm: " + Path("text.bmp") + ": ビットマップイメージが不正です\n"},
+        {Path("text.bmp") + " o.ppm", "pixolen-bmp2ppm: " + Path("text.bmp") + ": not a valid BMP picture\n"},
         {"- o.ppm </dev/null", "pixolen-bmp2ppm: standard input: ストリームからの読み込みエラー\n"},
     };
     for (const Case& c : cases) {

@@ -45,17 +45,22 @@ std::map<std::string, Expected> CorpusResults()
         {"rle8.bmp", Picture(5, 3, {{0, 0, 0}, {2, 0, C}, {1, 1, 0}, {0, 2, B}, {3, 2, A}, {4, 2, B}})},
         {"rle4.bmp", Picture(5, 2, {{4, 0, C}, {0, 1, B}, {2, 1, A}, {4, 1, C}})},
         {"bits24-cut-in-last-row.bmp", {Outcome::ReadError}},
+        // A top-down height of -2^31: its row count fits no int.
+        {"rle8-height-int-min.bmp", {Outcome::InvalidGraphic}},
     };
 }
 
 void ExpectResult(const std::vector<std::uint8_t>& file, const Expected& expected)
 {
     switch (expected.outcome) {
+    // Open's way, with no ceiling on the size, refuses the same files.
     case Outcome::InvalidGraphic:
         ExpectError<EInvalidGraphic>([&] { DecodeBmp(file); }, Messages::InvalidBitmap);
+        ExpectError<EInvalidGraphic>([&] { DecodeBmpPart(file, 4, 4); }, Messages::InvalidBitmap);
         return;
     case Outcome::ReadError:
         ExpectError<EReadError>([&] { DecodeBmp(file); }, Messages::StreamRead);
+        ExpectError<EReadError>([&] { DecodeBmpPart(file, 4, 4); }, Messages::StreamRead);
         return;
     case Outcome::Picture:
         break;

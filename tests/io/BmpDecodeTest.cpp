@@ -5,6 +5,8 @@
 #include "tests/fuzz/BmpTestSupport.h"
 
 #include <climits>
+#include <fstream>
+#include <limits>
 
 namespace {
 
@@ -121,6 +123,31 @@ TEST(BmpBrokenFiles, PixelDataCutAnywhereIsAReadError)
             ExpectError<EReadError>([&] { DecodeBmpPart(cut, 3, 2); }, Messages::StreamRead);
         }
     }
+}
+
+// A top-down height of -2^31 has no row count an int can hold: refused on
+// every way in, Open's among them, while -(2^31 - 1) is a height like any other.
+TEST(BmpHeader, AHeightOfMinusTwoTo31IsRefusedOnEveryPath)
+{
+    TempFolder folder;
+    const std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    const auto rle8 = bmpsamples::Build({.width = 1, .height = lowest, .bits = 8, .compression = 1, .colorsUsed = 2},
+                                        {0, 0xFFFFFF}, {1, 1, 0, 1});
+    const auto bits24 = bmpsamples::Build({.width = 1, .height = lowest}, {}, {1, 2, 3, 0});
+    for (const auto* file : {&rle8, &bits24}) {
+        SCOPED_TRACE(file == &rle8 ? "RLE8" : "24 bits");
+        const auto path = folder.Path() / "int-min.bmp";
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file->data()), std::streamsize(file->size()));
+        const std::uint64_t noCeiling = std::numeric_limits<std::uint64_t>::max();
+        ExpectError<EInvalidGraphic>([&] { DecodeBmp(*file, noCeiling); }, Messages::InvalidBitmap);
+        ExpectError<EInvalidGraphic>([&] { DecodeBmpPart(*file, 320, 240); }, Messages::InvalidBitmap);
+        ExpectError<EInvalidGraphic>([&] { LoadBmpFilePart(Utf8(path), 320, 240); }, Messages::InvalidBitmap);
+        ExpectError<EInvalidGraphic>([&] { LoadBmpFile(Utf8(path)); }, Messages::InvalidBitmap);
+    }
+    const BmpPart highest = DecodeBmpPart(Patched(rle8, bmp::InFile(bmp::info::Height), std::uint32_t(lowest + 1)), 4, 4);
+    EXPECT_EQ(highest.Height, 2147483647);
+    EXPECT_EQ(highest.Pixels.Height(), 4);
+    EXPECT_EQ(RgbPixels(highest.Pixels)[0], 0xFFFFFFu);
 }
 
 // Open's way: only the top-left part is decoded, and it is that part of the

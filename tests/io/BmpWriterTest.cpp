@@ -38,6 +38,19 @@ TEST(BmpWriter, TheDefaultPictureIs36000054Bytes)
     EXPECT_EQ(bmp::Get32(file.data() + bmp::InFile(bmp::info::ImageSize)), 36000000u);
 }
 
+// The file size field has 32 bits: a 38000 x 38000 picture (4.3 GB) would wrap it.
+TEST(BmpWriter, APictureWhoseFileWouldPass4GiBIsRefused)
+{
+    EXPECT_EQ(BmpFileBytes(38000, 38000), 4332000054u);
+    EXPECT_FALSE(FitsInBmp(38000, 38000));
+    EXPECT_TRUE(FitsInBmp(4000, 3000));
+    // One pixel a row is 4 bytes: the last row count that fits, and the first that does not.
+    EXPECT_EQ(BmpFileBytes(1, 1073741810), 4294967294u);
+    EXPECT_TRUE(FitsInBmp(1, 1073741810));
+    EXPECT_FALSE(FitsInBmp(1, 1073741811));
+    EXPECT_EQ(EBmpTooLarge().what(), std::string("picture too large for BMP"));
+}
+
 TEST(BmpWriter, WhatIsWrittenReadsBackTheSame)
 {
     for (int width = 1; width <= 5; ++width) { // every padding

@@ -5,6 +5,7 @@
 #include "io/PpmWriter.h"
 #include "io/SafeFile.h"
 #include "base/Exception.h"
+#include "tests/FileSizeLimit.h"
 #include "tests/fuzz/BmpTestSupport.h"
 
 #include <fcntl.h>
@@ -240,6 +241,68 @@ TEST_F(SafeFileAsOrdinaryUser, AWritableFileOfAnotherOwnerInAStickyFolderIsWritt
     RunOrSkip([&] { return SaveAndClassify(picture, path); }, 1);
     EXPECT_EQ(FileBytes(path), EncodeBmp(picture));
     EXPECT_EQ(std::distance(fs::directory_iterator(sticky), fs::directory_iterator()), 1);
+}
+
+TEST_F(SafeFileAsOrdinaryUser, AnotherUsersWritableFileKeepsItsOwner)
+{
+    // Ours (root's when we are root), mode 666, in a folder anyone may write:
+    // the ordinary user cannot give a new file our owner, so it writes in place.
+    const auto path = folder.Path() / "shared.bmp";
+    Write(path, old);
+    fs::permissions(path, fs::perms(0666));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    RunOrSkip([&] { return SaveAndClassify(picture, path); }, 1);
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(FileBytes(path), EncodeBmp(picture));
+    EXPECT_EQ(folder.Entries().size(), 1u) << "a temporary file was left behind";
+}
+
+TEST_F(SafeFileAsOrdinaryUser, AWriteInPlaceThatFindsNoRoomLeavesTheOldFileUntouched)
+{
+    // No temporary file can be made in the folder, and the new file does not
+    // fit under the file size limit: found before a byte of the old one changes.
+    const auto closed = folder.Path() / "closed";
+    fs::create_directory(closed);
+    const auto path = closed / "old.bmp";
+    Write(path, old);
+    fs::permissions(path, fs::perms(0666));
+    fs::permissions(closed, fs::perms(0555));
+    const auto before = FileBytes(path);
+    const Raster large = RandomPicture(60, 60, 10); // 10854 bytes
+    RunOrSkip(
+        [&] {
+            const FileSizeLimit limit(4096);
+            return SaveAndClassify(large, path);
+        },
+        0);
+    EXPECT_EQ(FileBytes(path), before);
+    fs::permissions(closed, fs::perms(0755));
+}
+
+TEST_F(SafeFile, AnOutputOpenedButNotCommittedChangesNothing)
+{
+    const auto path = folder.Path() / "keep.bmp";
+    Write(path, old);
+    const auto before = FileBytes(path);
+    TemporaryFiles temporaries;
+    {
+        SafeOutput output(Utf8(path), &temporaries);
+        output.Sink().Write("new", 3);
+        EXPECT_EQ(folder.Entries().size(), 2u) << "the temporary file beside it";
+    }
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(folder.Entries().size(), 1u);
+
+    // What a signal handler does while the output is open: every temporary file goes.
+    SafeOutput open(Utf8(folder.Path() / "new.bmp"), &temporaries);
+    open.Sink().Write("x", 1);
+    temporaries.RemoveAll();
+    EXPECT_EQ(folder.Entries().size(), 1u);
 }
 
 } // namespace
