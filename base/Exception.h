@@ -32,8 +32,10 @@ inline const char* const NotAnInteger = "'%s' は整数ではありません";
 // Puts one text in place of the single %s of a message.
 inline std::string FormatMessage(const char* message, const std::string& argument)
 {
-    std::string text(message);
-    auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, argument);
-    return text;
+    // Put together rather than replaced in place: g++ 12 warns falsely about
+    // the overlap of an in-place replace once it is inlined.
+    const std::string text(message);
+    const auto at = text.find("%s");
+    if (at == std::string::npos) return text;
+    return text.substr(0, at) + argument + text.substr(at + 2);
 }
