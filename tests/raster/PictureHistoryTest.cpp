@@ -139,7 +139,9 @@ TEST(PictureHistory, AStepKeepsEachTileOnceAndOnlyTheTouchedOnes)
     EXPECT_EQ(history.BytesHeld() - grid, oneTile);
     picture.FillRect({0, 0, 640, 640}, RGB(2, 2, 2)); // everything: each of the 100 tiles once
     const std::size_t all = history.BytesHeld() - grid;
-    EXPECT_EQ(all, 100 * oneTile);
+    // In blocks that double from one tile: less than half of them unused.
+    EXPECT_GE(all, 100 * oneTile);
+    EXPECT_LT(all, 200 * oneTile);
     for (int y = 0; y < 640; ++y) picture.ScanLine(y)[0] = 9;
     EXPECT_EQ(history.BytesHeld() - grid, all);
     history.EndStep({});
@@ -284,6 +286,37 @@ TEST(PictureHistory, MemoryStaysWithinTheBoundDroppingTheOldestSteps)
         EXPECT_TRUE(picture == states[std::size_t(i)]);
     }
     EXPECT_FALSE(history.CanUndo());
+}
+
+TEST(PictureHistory, LargeStepsTakeOverTheMemoryOfTheStepsTheyDrop)
+{
+    // Steps of some 20 MB, in large blocks: each new one is recorded into the
+    // blocks of the oldest, dropped for room.
+    constexpr std::size_t bound = 60'000'000;
+    PictureHistory history(bound);
+    Raster picture = RandomPicture(3000, 2000, 18);
+    std::vector<Raster> last{picture};
+    for (int i = 1; i <= 6; ++i) {
+        history.BeginStep(picture, {i - 1});
+        for (int y = 0; y < picture.Height(); y += 7) {
+            picture.ScanLine(y)[std::size_t(y + i) % picture.Stride()] ^= 0xFF;
+            ASSERT_LE(history.BytesHeld(), bound);
+        }
+        picture.FillRect({i, i, 3000, 2000}, RGB(i, 2 * i, 3 * i));
+        history.EndStep({i});
+        ASSERT_LE(history.BytesHeld(), bound);
+        last.push_back(picture);
+        if (last.size() > 3) last.erase(last.begin());
+    }
+    ASSERT_EQ(history.UndoCount(), 2u);
+    for (int i = 5; i >= 4; --i) {
+        ASSERT_EQ(history.Undo(picture), (StepState{i}));
+        EXPECT_TRUE(picture == last[std::size_t(i - 4)]);
+    }
+    for (int i = 5; i <= 6; ++i) {
+        ASSERT_EQ(history.Redo(picture), (StepState{i}));
+        EXPECT_TRUE(picture == last[std::size_t(i - 4)]);
+    }
 }
 
 TEST(PictureHistory, TheNewestStepIsKeptEvenAloneOverTheBound)
