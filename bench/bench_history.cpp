@@ -1,7 +1,9 @@
 // Recording a Life run's undo step on the 4000 by 3000 picture: the step
 // opened and the whole area touched once, as a run's start does, next to two
 // plain copies of the picture (TwoCopies). Also the undo of that step. Each
-// for a few tile shapes: the shape a step copies at a time.
+// for a few tile shapes: the shape a step copies at a time. Report them as
+// ratios to TwoCopies of the same run, and a recorded stroke as a ratio to
+// the same stroke unrecorded.
 #include "raster/PictureHistory.h"
 
 #include <benchmark/benchmark.h>
@@ -101,10 +103,32 @@ void UndoRunStep(benchmark::State& state)
     }
 }
 
+// A stroke of a 4-pixel pen across the area, corner to corner, with and
+// without its step: the cost of watching every stamp.
+void Stroke(benchmark::State& state)
+{
+    const bool recorded = state.range(0) != 0;
+    Raster picture = RandomPicture();
+    PictureHistory history;
+    int colour = 0;
+    for (auto _ : state) {
+        if (recorded) history.BeginStep(picture, {});
+        for (int i = 0; i < 1600; ++i) {
+            const int x = i * 2, y = i * 3 / 2;
+            picture.FillRect({x, y, x + 4, y + 4}, TColor(colour));
+        }
+        if (recorded) history.EndStep({});
+        ++colour;
+        benchmark::ClobberMemory();
+    }
+    if (recorded) state.counters["bytes a step"] = double(history.BytesHeld()) / double(history.UndoCount());
+}
+
 } // namespace
 
 BENCHMARK(TwoCopies)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RecordRunStep)->Apply(Shapes);
 BENCHMARK(RecordFirstRunStep)->Apply(Shapes);
 BENCHMARK(UndoRunStep)->Apply(Shapes);
+BENCHMARK(Stroke)->ArgName("recorded")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

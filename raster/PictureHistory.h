@@ -7,14 +7,15 @@
 // keeps the old picture itself, moved, not copied.
 //
 // Each step also carries the caller's small state before and after it (the
-// generation and what else undo has to give back with the pixels).
+// generation and what else undo has to give back with the pixels). The steps
+// together hold at most the bound given: the oldest go first, and the newest
+// (or the open one) stays even when alone it is over.
 #include "raster/Raster.h"
 #include "raster/Rect.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     static constexpr std::size_t DefaultMaxBytes = std::size_t(1) << 30;
     // The tile a step copies at a time; the picture is cut into a grid of them
     // from (0, 0), the last column and row narrower where the size says so.
+    // Square tiles keep a stroke in any direction small; neighbouring tiles
+    // touched together are copied as one run, so a touch of the whole width
+    // copies whole rows and the grid costs a run's step nothing.
     struct TileShape {
         int Width = 64;
         int Height = 64;
