@@ -175,44 +175,52 @@ void PictureHistory::BeforeTouch(Rect r)
 void PictureHistory::SaveTiles(int row, int first, int end)
 {
     const Raster& picture = *picture_;
-    const Rect area{first * tile_.Width, row * tile_.Height, std::min(end * tile_.Width, picture.Width()),
-                    std::min((row + 1) * tile_.Height, picture.Height())};
+    Rect area{first * tile_.Width, row * tile_.Height, std::min(end * tile_.Width, picture.Width()),
+              std::min((row + 1) * tile_.Height, picture.Height())};
     const std::size_t rowBytes = std::size_t(area.Right - area.Left) * 3;
-    const std::size_t bytes = rowBytes * std::size_t(area.Bottom - area.Top);
     if (!Changed()) FirstChange();
-    std::uint8_t* to = Room(bytes);
-    open_.tiles.push_back({area, to});
-    const std::uint8_t* from = picture.Bits() + std::size_t(area.Top) * picture.Stride() + std::size_t(area.Left) * 3;
-    if (rowBytes == picture.Stride()) {
-        std::memcpy(to, from, bytes);
-    } else {
-        for (int y = area.Top; y < area.Bottom; ++y, from += picture.Stride(), to += rowBytes)
-            std::memcpy(to, from, rowBytes);
+    // As many rows as the block has room for; the rest goes on in the next.
+    while (area.Top < area.Bottom) {
+        const int rows = RoomForRows(rowBytes, area.Bottom - area.Top);
+        std::uint8_t* to = open_.blocks.back().Data() + open_.lastBlockUsed;
+        const Rect part{area.Left, area.Top, area.Right, area.Top + rows};
+        open_.tiles.push_back({part, to});
+        open_.lastBlockUsed += rowBytes * std::size_t(rows);
+        open_.bytes += sizeof(Tile);
+        const std::uint8_t* from = picture.Bits() + std::size_t(part.Top) * picture.Stride() + std::size_t(part.Left) * 3;
+        if (rowBytes == picture.Stride()) {
+            std::memcpy(to, from, rowBytes * std::size_t(rows));
+        } else {
+            for (int y = part.Top; y < part.Bottom; ++y, from += picture.Stride(), to += rowBytes)
+                std::memcpy(to, from, rowBytes);
+        }
+        area.Top = part.Bottom;
     }
     std::fill_n(saved_.data() + std::size_t(row) * std::size_t(tilesAcross_) + first, end - first, 1);
     savedCount_ += std::size_t(end - first);
-    open_.bytes += sizeof(Tile);
 }
 
-std::uint8_t* PictureHistory::Room(std::size_t bytes)
+int PictureHistory::RoomForRows(std::size_t rowBytes, int rows)
 {
     Step& step = open_;
-    if (!step.blocks.empty() && step.blocks.back().Capacity() - step.lastBlockUsed >= bytes) {
-        std::uint8_t* at = step.blocks.back().Data() + step.lastBlockUsed;
-        step.lastBlockUsed += bytes;
-        return at;
+    if (!step.blocks.empty()) {
+        const std::size_t free = step.blocks.back().Capacity() - step.lastBlockUsed;
+        if (free >= rowBytes) return int(std::min<std::size_t>(std::size_t(rows), free / rowBytes));
     }
     std::size_t held = 0;
     for (const Block& block : step.blocks) held += block.Capacity();
-    std::size_t capacity = std::max(bytes, std::min(held, LargeBlockBytes));
+    // A quarter more each time, or the rows asked for: little lies unused.
+    std::size_t capacity = std::max(rowBytes * std::size_t(rows), std::min(held / 4, LargeBlockBytes));
     // Room made by dropping old steps comes as their blocks, already in memory.
-    const auto fits = [&] {
-        return std::find_if(spare_.begin(), spare_.end(), [&](const Block& b) { return b.Capacity() >= bytes; });
+    const auto largestSpare = [&] {
+        const auto largest = std::max_element(spare_.begin(), spare_.end(),
+                                              [](const Block& a, const Block& b) { return a.Capacity() < b.Capacity(); });
+        return largest != spare_.end() && largest->Capacity() >= rowBytes ? largest : spare_.end();
     };
     std::size_t keep = NoStep;
-    while (fits() == spare_.end() && BytesHeld() + capacity > maxBytes_ && DropOne(keep)) {
+    while (largestSpare() == spare_.end() && BytesHeld() + capacity > maxBytes_ && DropOne(keep)) {
     }
-    if (const auto spare = fits(); spare != spare_.end()) {
+    if (const auto spare = largestSpare(); spare != spare_.end()) {
         capacity = spare->Capacity();
         step.blocks.push_back(std::move(*spare));
         spare_.erase(spare);
@@ -221,9 +229,9 @@ std::uint8_t* PictureHistory::Room(std::size_t bytes)
         step.blocks.emplace_back(capacity);
     }
     step.bytes += capacity;
-    step.lastBlockUsed = bytes;
+    step.lastBlockUsed = 0;
     Trim(NoStep);
-    return step.blocks.back().Data();
+    return int(std::min<std::size_t>(std::size_t(rows), capacity / rowBytes));
 }
 
 void PictureHistory::FirstChange()

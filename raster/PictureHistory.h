@@ -93,12 +93,15 @@ public:
     std::size_t MaxBytes() const { return maxBytes_; }
 
 private:
-    // Tiles are packed into blocks: a step's first blocks double in size from
-    // one tile, so a stroke holds little more than its tiles, and a large step
-    // goes on in blocks of LargeBlockBytes, which sit on huge pages. The blocks
-    // of a step dropped for room are handed on to the open step: memory the
-    // process already has, not new pages to be cleared.
-    static constexpr std::size_t LargeBlockBytes = std::size_t(8) << 20;
+    // Tiles are packed into blocks, row by row: each block of a step is a
+    // quarter of what its blocks hold already (or the run of tiles at hand),
+    // and a run goes on in the next block where one ends, so a stroke holds
+    // little more than its tiles, and a large step goes on in blocks of
+    // LargeBlockBytes, small enough that the end of the last one, unused, is
+    // little next to the step. The blocks of a step dropped for room are
+    // handed on to the open step: memory the process already has, not new
+    // pages to be cleared.
+    static constexpr std::size_t LargeBlockBytes = std::size_t(2) << 20;
     class Block {
     public:
         explicit Block(std::size_t capacity);
@@ -112,7 +115,7 @@ private:
         std::uint8_t* data_ = nullptr;
         std::size_t capacity_ = 0;
     };
-    struct Tile { // or a run of neighbouring tiles of one row of the grid
+    struct Tile { // or a run of neighbouring tiles of one row of the grid, or rows of one
         Rect area;
         std::uint8_t* pixels; // the area's rows, packed, in one of the step's blocks
     };
@@ -130,7 +133,9 @@ private:
 
     void BeforeTouch(Rect r) override;
     void SaveTiles(int row, int first, int end); // tiles [first, end) of a row of the grid
-    std::uint8_t* Room(std::size_t bytes); // in the open step's blocks
+    // Makes room in the open step's last block for at least one of `rows`
+    // rows; gives how many fit.
+    int RoomForRows(std::size_t rowBytes, int rows);
     bool Changed() const { return !open_.tiles.empty() || open_.replaced; }
     void FirstChange();
     void KeepWhole(Raster old);
