@@ -1,9 +1,18 @@
 // The command table and the menus and toolbars that name its actions.
 #include "app/Icons.h"
 #include "app/Unit1.h"
+#include "io/ClipboardCommands.h"
+#include "io/Diagnostics.h"
+#include "io/FileCommands.h"
+#include "io/HelpCommands.h"
+#include "life/RunControl.h"
+#include "raster/AreaCommands.h"
+#include "raster/FillCommands.h"
+#include "raster/HistoryCommands.h"
 #include "platform/Application.h"
 #include "platform/CoolBar.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +38,14 @@ std::function<void()> OnFocusedEdit(Operation operation)
     };
 }
 
+// The handler of the commands that `owner` will hold once the window has built
+// them (the controls they work on come after the command table).
+template <class Commands>
+std::function<void()> On(const std::unique_ptr<Commands>& owner, void (Commands::*handler)())
+{
+    return [&owner, handler] { ((*owner).*handler)(); };
+}
+
 } // namespace
 
 void TForm1::CreateCommandTable()
@@ -41,30 +58,38 @@ void TForm1::CreateCommandTable()
                             on(&TForm1::FileSaveAsExecute));
     FileExit = MakeAction("FileExit", "終了(&X)", "このプログラムを終了します", IconExit, on(&TForm1::FileExitExecute));
     HelpContents = MakeAction("HelpContents", "目次(&C)", "ヘルプを表示します", IconHelp,
-                              on(&TForm1::HelpContentsExecute));
-    HelpIndex = MakeAction("HelpIndex", "索引(&I)", "ヘルプインデクスを表示します", -1, on(&TForm1::HelpIndexExecute));
-    HelpAbout = MakeAction("HelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "このプログラムについて", -1, on(&TForm1::HelpAboutExecute));
+                              On(help_, &HelpCommands::HelpContentsExecute));
+    HelpIndex = MakeAction("HelpIndex", "索引(&I)", "ヘルプインデクスを表示します", -1, On(help_, &HelpCommands::HelpIndexExecute));
+    HelpAbout = MakeAction("HelpAbout", "ﾊﾞｰｼﾞｮﾝ情報(&A)", "このプログラムについて", -1, On(help_, &HelpCommands::HelpAboutExecute));
     EditCut1 = MakeAction("EditCut1", "切り取り(&T)", "切り取り", IconCut, OnFocusedEdit([](QLineEdit* e) { e->cut(); }));
     EditCopy1 = MakeAction("EditCopy1", "コピー(&C)", "コピー", IconCopy, OnFocusedEdit([](QLineEdit* e) { e->copy(); }));
     EditPaste1 = MakeAction("EditPaste1", "貼り付け(&P)", "貼り付け", IconPaste, OnFocusedEdit([](QLineEdit* e) { e->paste(); }));
+    EditUndo = MakeAction("EditUndo", "元に戻す(&U)", "直前の操作を取り消します", -1,
+                          On(history_, &HistoryCommands::EditUndoExecute));
+    EditRedo = MakeAction("EditRedo", "やり直し(&R)", "取り消した操作をやり直します", -1,
+                          On(history_, &HistoryCommands::EditRedoExecute));
     ImagePaste = MakeAction("ImagePaste", "貼付(&P)", "クリップボードから貼り付けます", IconPaste,
-                            on(&TForm1::ImagePasteExecute));
+                            AsStep(on(&TForm1::ImagePasteExecute), true));
     ImageCopy = MakeAction("ImageCopy", "ｺﾋﾟｰ(&C)", "クリップボードへコピーします", IconCopy,
-                           on(&TForm1::ImageCopyExecute));
-    ImageClear = MakeAction("ImageClear", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, on(&TForm1::ImageClearExecute));
-    LifeStart = MakeAction("LifeStart", "開始(&S)", "開始します", IconStart, on(&TForm1::LifeStartExecute));
-    LifeBreak = MakeAction("LifeBreak", "中断(&B)", "中断します", IconBreak, on(&TForm1::LifeBreakExecute));
-    PaletteDump = MakeAction("PaletteDump", "ﾀﾞﾝﾌﾟ", "", -1, on(&TForm1::PaletteDumpExecute));
+                           On(clipboard_, &ClipboardCommands::ImageCopyExecute));
+    ImageClear = MakeAction("ImageClear", "ｸﾘｱ(&D)", "イメージをクリアします", IconClear, AsStep(On(fills_, &FillCommands::ImageClearExecute)));
+    LifeStart = MakeAction("LifeStart", "開始(&S)", "開始します", IconStart, AsStep(On(run_, &RunControl::LifeStartExecute)));
+    LifeBreak = MakeAction("LifeBreak", "中断(&B)", "中断します", IconBreak, On(run_, &RunControl::LifeBreakExecute));
+    LifeStep = MakeAction("LifeStep", "1世代進める(&G)", "1世代だけ進めます", -1,
+                          AsStep(On(run_, &RunControl::LifeStepExecute)));
+    LifeChart = MakeAction("LifeChart", "個体数グラフ(&P)", "生存セル数の推移をグラフで表示します", -1,
+                           On(run_, &RunControl::LifeChartExecute));
+    PaletteDump = MakeAction("PaletteDump", "ﾀﾞﾝﾌﾟ", "", -1, AsStep(On(diagnostics_, &Diagnostics::PaletteDumpExecute)));
     ImageRandom = MakeAction("ImageRandom", "ﾗﾝﾀﾞﾑ(&R)", "ランダム描画します", IconRandom,
-                             on(&TForm1::ImageRandomExecute));
+                             AsStep(On(fills_, &FillCommands::ImageRandomExecute)));
     ImageCRandom = MakeAction("ImageCRandom", "色ﾗﾝﾀﾞﾑ(&I)", "カラーでランダム描画します", IconColorRandom,
-                              on(&TForm1::ImageCRandomExecute));
+                              AsStep(On(fills_, &FillCommands::ImageCRandomExecute)));
     ImageResize = MakeAction("ImageResize", "変更(&C)", "イメージサイズを変更します", -1,
-                             on(&TForm1::ImageResizeExecute));
+                             On(area_, &AreaCommands::ImageResizeExecute));
     ImageHC = MakeAction("ImageHC", "ﾊｰﾄﾞｺﾋﾟｰ(&H)", "スクリーンキをイメージに貼り付けます", -1,
-                         on(&TForm1::ImageHCExecute));
+                         AsStep(On(clipboard_, &ClipboardCommands::ImageHCExecute)));
     Option = MakeAction("Option", "ｵﾌﾟｼｮﾝ(&O)", "オプションを設定します", -1, nullptr);
-    ImageZoom = MakeAction("ImageZoom", "拡縮(&Z)", "拡大、縮小します", -1, on(&TForm1::ImageZoomExecute));
+    ImageZoom = MakeAction("ImageZoom", "拡縮(&Z)", "拡大、縮小します", -1, AsStep(On(area_, &AreaCommands::ImageZoomExecute), true));
 
     // The standard edit commands are reached only through their shortcuts.
     struct EditShortcut { const TAction* action; QKeySequence keys; const char* name; };
@@ -84,8 +109,8 @@ void TForm1::CreateCommandTable()
 void TForm1::ExecuteForTests(const QString& actionName)
 {
     for (const TAction* action : {&FileNew, &FileOpen, &FileSave, &FileSaveAs, &FileExit, &HelpContents, &HelpIndex,
-                                  &HelpAbout, &EditCut1, &EditCopy1, &EditPaste1, &ImagePaste, &ImageCopy, &ImageClear,
-                                  &LifeStart, &LifeBreak, &PaletteDump, &ImageRandom, &ImageCRandom, &ImageResize,
+                                  &HelpAbout, &EditCut1, &EditCopy1, &EditPaste1, &EditUndo, &EditRedo, &ImagePaste, &ImageCopy, &ImageClear,
+                                  &LifeStart, &LifeBreak, &LifeStep, &LifeChart, &PaletteDump, &ImageRandom, &ImageCRandom, &ImageResize,
                                   &ImageHC, &Option, &ImageZoom})
         if (action->Name == actionName) {
             action->Execute();
@@ -116,6 +141,9 @@ void TForm1::CreateMenus()
 
     MenuEdit1 = MainMenu1->addMenu("編集(&E)");
     MenuEdit1->setObjectName("MenuEdit1");
+    Undo1 = AddMenuItem(MenuEdit1, "Undo1", EditUndo, icon(EditUndo));
+    Redo1 = AddMenuItem(MenuEdit1, "Redo1", EditRedo, icon(EditRedo));
+    N4 = separator(MenuEdit1, "N4");
     Copy2 = AddMenuItem(MenuEdit1, "Copy2", ImageCopy, icon(ImageCopy));
     Paste2 = AddMenuItem(MenuEdit1, "Paste2", ImagePaste, icon(ImagePaste));
     N2 = separator(MenuEdit1, "N2");
@@ -127,6 +155,9 @@ void TForm1::CreateMenus()
     R1->setObjectName("R1");
     Start1 = AddMenuItem(R1, "Start1", LifeStart, icon(LifeStart));
     Break1 = AddMenuItem(R1, "Break1", LifeBreak, icon(LifeBreak));
+    CreateSpeedMenu();
+    Step1 = AddMenuItem(R1, "Step1", LifeStep, icon(LifeStep));
+    Chart1 = AddMenuItem(R1, "Chart1", LifeChart, icon(LifeChart));
     N5 = separator(R1, "N5");
     Option1 = AddMenuItem(R1, "Option1", Option, icon(Option));
     N3 = separator(R1, "N3");
@@ -137,6 +168,39 @@ void TForm1::CreateMenus()
     Contents1 = AddMenuItem(Help1, "Contents1", HelpContents, icon(HelpContents));
     Index1 = AddMenuItem(Help1, "Index1", HelpIndex, icon(HelpIndex));
     About1 = AddMenuItem(Help1, "About1", HelpAbout, icon(HelpAbout));
+
+    // The shortcuts people expect; each follows its item's enabled state, so
+    // the run lock holds them too.
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    Contents1->setShortcut(QKeySequence(Qt::Key_F1));
+    Step1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    for (QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1, Step1})
+        item->setShortcutContext(Qt::WindowShortcut);
+}
+
+// The run's speed: as fast as it goes (the default), or a number of
+// generations a second; not kept between starts of the program.
+void TForm1::CreateSpeedMenu()
+{
+    Speed1 = R1->addMenu("速度(&V)");
+    Speed1->setObjectName("Speed1");
+    auto* choices = new QActionGroup(Speed1);
+    const std::pair<const char*, int> speeds[] = {{"最大", 0},         {"1000 世代/秒", 1000}, {"100 世代/秒", 100},
+                                                  {"30 世代/秒", 30}, {"10 世代/秒", 10},     {"1 世代/秒", 1}};
+    for (const auto& [caption, rate] : speeds) {
+        QAction* item = Speed1->addAction(caption);
+        item->setObjectName(rate == 0 ? QString("SpeedMax") : QString("SpeedTo%1").arg(rate));
+        item->setCheckable(true);
+        item->setChecked(rate == 0);
+        choices->addAction(item);
+        connect(item, &QAction::triggered, this, [this, rate] { run_->SetGenerationsPerSecond(rate); });
+    }
 }
 
 void TForm1::CreateToolBars()

@@ -13,27 +13,35 @@
 
 // Margins and fitting use the same measure, the window's outer size with
 // frame and caption.
-void TForm1::TakeMargins()
+void ScrollBoxMargins::Take(const QWidget& window, const QWidget& scrollBox)
 {
-    const QSize outer = OuterSize(this);
-    MarginTop = ScrollBox1->y();
-    MarginLeft = ScrollBox1->x();
-    MarginRight = outer.width() - ScrollBox1->width() - ScrollBox1->x();
-    MarginBottom = outer.height() - ScrollBox1->height() - ScrollBox1->y();
-    // The smallest window keeps the notebook and the toolbars whole and the
-    // drawing area at zero size or more.
-    const int notebookRight = PageControl1->geometry().right() + 1 + MarginLeft;
-    setMinimumSize(std::max({notebookRight, CoolBar1->sizeHint().width(), MarginLeft + MarginRight}),
-                   MarginTop + MarginBottom);
+    const QSize outer = OuterSize(&window);
+    MarginTop = scrollBox.y();
+    MarginLeft = scrollBox.x();
+    MarginRight = outer.width() - scrollBox.width() - scrollBox.x();
+    MarginBottom = outer.height() - scrollBox.height() - scrollBox.y();
 }
 
-// A window smaller than the margins allow (its frame makes that possible)
-// gives an empty drawing area, never a negative size.
+QSize ScrollBoxMargins::Fit(QSize outer) const
+{
+    return {std::max(0, outer.width() - MarginLeft - MarginRight),
+            std::max(0, outer.height() - MarginTop - MarginBottom)};
+}
+
+void TForm1::TakeMargins()
+{
+    margins_.Take(*this, *ScrollBox1);
+    // The smallest window keeps the notebook and the toolbars whole and the
+    // drawing area at zero size or more.
+    const int notebookRight = PageControl1->geometry().right() + 1 + margins_.MarginLeft;
+    setMinimumSize(std::max({notebookRight, CoolBar1->sizeHint().width(),
+                             margins_.MarginLeft + margins_.MarginRight}),
+                   margins_.MarginTop + margins_.MarginBottom);
+}
+
 void TForm1::FitScrollBox()
 {
-    const QSize outer = OuterSize(this);
-    ScrollBox1->resize(std::max(0, outer.width() - MarginLeft - MarginRight),
-                       std::max(0, outer.height() - MarginTop - MarginBottom));
+    ScrollBox1->resize(margins_.Fit(OuterSize(this)));
 }
 
 void TForm1::FormResize()

@@ -157,8 +157,6 @@ void TForm1::CreatePicturePage()
     list->setFont(FontOf({"ＭＳ ゴシック", "MS Gothic", "Noto Sans Mono CJK JP", "monospace"}, 12));
     const int rowHeight = list->fontMetrics().height() + 1;
     list->setGeometry(6, 22, 138, 3 * rowHeight + 2 * list->frameWidth());
-    list->OnClick = [this] { ListBox1Click(); };
-    list->OnDblClick = [this] { ListBox1DblClick(); };
     ListBox1 = list;
     Edit6 = MakeEdit("Edit6", GroupBox4, QRect(150, 22, 38, 21), "320", "描画範囲の幅");
     Label5 = MakeLabel("Label5", GroupBox4, {191, 24}, "x");
@@ -240,35 +238,10 @@ void TForm1::LayOutClientArea()
     StatusBar2->setGeometry(0, StatusBar1->y() - StatusBar2->height(), width, StatusBar2->height());
 }
 
-void TForm1::ConnectEvents()
+// The bars along the client area's edges follow its size.
+void TForm1::FollowClientAreaSize()
 {
-    auto client = static_cast<ClientWidget*>(ClientArea);
-    client->OnResize = [this] { LayOutClientArea(); };
-
-    auto handler = [this](void (TForm1::*h)()) { return [this, h] { Dispatch([&] { (this->*h)(); }); }; };
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, handler(&TForm1::ComboBox1Change));
-    connect(Button2, &QPushButton::clicked, this, [this] { ImageResize.Execute(); });
-    connect(Button8, &QPushButton::clicked, this, [this] { ImageZoom.Execute(); });
-
-    connect(TrackBar1, &QSlider::valueChanged, this, handler(&TForm1::TrackBar1Change));
-    connect(TrackBar2, &QSlider::valueChanged, this, handler(&TForm1::TrackBar2Change));
-    connect(TrackBar3, &QSlider::valueChanged, this, handler(&TForm1::TrackBar3Change));
-    connect(Edit3, &QLineEdit::textChanged, this, handler(&TForm1::Edit3Change));
-    connect(Edit4, &QLineEdit::textChanged, this, handler(&TForm1::Edit4Change));
-    connect(Edit5, &QLineEdit::textChanged, this, handler(&TForm1::Edit5Change));
-
-    connect(Edit9, &QLineEdit::textChanged, this, handler(&TForm1::Edit9Change));
-    connect(SpeedButton1, &QToolButton::clicked, this, handler(&TForm1::SpeedButton1Click));
-    connect(SpeedButton2, &QToolButton::clicked, this, handler(&TForm1::SpeedButton2Click));
-    connect(SpeedButton3, &QToolButton::clicked, this, handler(&TForm1::SpeedButton3Click));
-    penimage->OnDblClick = [this] { penimageDblClick(); };
-    backimage->OnDblClick = [this] { backimageDblClick(); };
-
-    Image1->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { Image1MouseDown(b, s, x, y); };
-    Image1->OnMouseMove = [this](ShiftState s, int x, int y) { Image1MouseMove(s, x, y); };
-    Image1->OnMouseUp = [this](MouseButton b, ShiftState s, int x, int y) { Image1MouseUp(b, s, x, y); };
-    pallete->OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { palleteMouseDown(b, s, x, y); };
-    pallete->OnMouseMove = [this](ShiftState s, int x, int y) { palleteMouseMove(s, x, y); };
+    static_cast<ClientWidget*>(ClientArea)->OnResize = [this] { LayOutClientArea(); };
 }
 
 QWidget* CreateClientArea(QWidget* parent)

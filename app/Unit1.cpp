@@ -8,6 +8,7 @@
 #include "life/RunControl.h"
 #include "raster/AreaCommands.h"
 #include "raster/FillCommands.h"
+#include "raster/HistoryCommands.h"
 #include "tools/PaletteCommands.h"
 #include "tools/PenCommands.h"
 
@@ -50,6 +51,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     CreateDrawingArea();
     CreateCommands();
     ConnectEvents();
+    FollowClientAreaSize();
     // The client area gets its final size from the window's layout.
     ClientArea->resize(width(), height() - MainMenu1->sizeHint().height());
     LayOutClientArea();
@@ -62,45 +64,38 @@ void TForm1::FormCreate()
 {
     ToolButton11->setEnabled(false);
     Break1->setEnabled(false);
-    FillPresetList(7);
+    area_->FillPresetList(7);
     Application()->HelpFile = ExtractFilePath(Application()->ExeName()) + "Pixolen.hlp";
-    FileName = DefaultFileName;
-    ShowFileName();
+    files_->FileNewExecute(); // the default name, shown
     // The limit and threshold boxes take digits only, as typed; pasted text goes in as it is.
     for (QLineEdit* box : {Edit2, Edit3, Edit4, Edit5}) AcceptTypedDigitsOnly(box);
-    Generation = 0;
+    // The run control counts from generation 0 from its construction on.
     TakeMargins();
     FitScrollBox();
     Image1->move(0, 0);
     nStretch = StrToIntDef(ComboBox1->currentText().toStdString(), 0);
-    DrawPalette();
+    palette_->DrawPalette();
     PenColor = clWhite;
     BackColor = clBlack;
     // The first use of the drawing surface's picture: this clear creates the
     // 4000 x 3000 Raster.
-    ImageClearExecute();
-    const char* labels[5] = {"世代:", "生存:", "赤:", "緑:", "青:"};
-    for (int i = 0; i < 5; ++i) StatusBar2->SetPanelText(i, labels[i]);
+    fills_->ImageClearExecute();
+    run_->ShowReadoutLabels();
     {
         const QSignalBlocker quiet(ListBox1); // the click handler is called once, below
         ListBox1->setCurrentRow(0);
     }
-    ListBox1Click();
+    area_->ListBox1Click();
     BaseWidth = Image1->width();
     BaseHeight = Image1->height();
-    ImageResizeExecute(); // the area: the size fields times the cell size
-    DrawSwatches();
+    area_->ImageResizeExecute(); // the area: the size fields times the cell size
+    pen_->DrawSwatches();
 }
 
 void TForm1::FormClose()
 {
     StopRequest = true;
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    Dispatch([this] { FormClose(); });
-    event->accept();
+    run_->WakeWaitingRun();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -117,7 +112,7 @@ void TForm1::showEvent(QShowEvent* event)
     // The up-down puts its position into the pen size field when first shown.
     Dispatch([this] {
         UpDown1->SetPosition(UpDown1->Position());
-        Edit9Change();
+        pen_->Edit9Change();
     });
 }
 
@@ -141,10 +136,15 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // focused control left unused come here too and are not ours. The window's
     // own focus child counts whether or not the window is active. Enter,
     // Backspace, Esc and Ctrl with a letter type characters too.
+    // A menu item's shortcut belongs to its command, also while the item is
+    // disabled (nothing to undo, a run holding it): it types no character.
+    for (const QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1, Step1})
+        for (const QKeySequence& keys : item->shortcuts())
+            if (keys == QKeySequence(event->keyCombination())) return;
     const QWidget* focus = focusWidget();
     const QString key = TypedCharacter(event);
     if (!key.isEmpty() && (focus == nullptr || focus == this)) {
-        Dispatch([&] { FormKeyPress(key); });
+        Dispatch([&] { diagnostics_->FormKeyPress(key); });
         return;
     }
     QMainWindow::keyPressEvent(event);

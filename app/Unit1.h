@@ -2,8 +2,9 @@
 // The main window: its controls (named as in the window layout), the editor
 // state every command shares, the command table, and the handlers. Each
 // subsystem's commands are a class in its own folder (raster/, life/, tools/,
-// io/), built here with just the controls and state it may touch; the handlers
-// forward to them or compose them (app/Wiring.cpp).
+// io/), built here with just the controls and state it may touch, and its
+// controls and actions are wired straight to it (app/Wiring.cpp).
+#include "app/ScrollBoxMargins.h"
 #include "platform/Action.h"
 #include "platform/Image.h"
 #include "platform/StatusBar.h"
@@ -13,6 +14,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,20 +43,34 @@ class FileCommands;
 class ClipboardCommands;
 class HelpCommands;
 class Diagnostics;
+class HistoryCommands;
 
-// The editor state every command shares: the fields of the window that are no
-// control. The window keeps it private; the subsystems' commands get
-// references to the fields they may touch.
+// The editor state that several subsystems' commands share: the fields of the
+// window that are no control. The window keeps it private; the commands get
+// references to the fields they may touch. The file name is the file
+// commands', the generation the run control's, the margins the geometry's.
 struct EditorState {
-    std::string FileName;
     TColor PenColor = 0;
     TColor BackColor = 0;
     int PenSize = 0;
-    int Generation = 0;
     bool StopRequest = false;
-    int MarginTop = 0, MarginBottom = 0, MarginLeft = 0, MarginRight = 0;
     int nStretch = 0;
     int BaseWidth = 0, BaseHeight = 0;
+};
+
+// The subsystems' commands as the window built them: the tests reach handlers
+// through them where no action or control leads.
+struct WindowCommands {
+    AreaCommands& Area;
+    FillCommands& Fills;
+    RunControl& Run;
+    PenCommands& Pen;
+    PaletteCommands& Palette;
+    FileCommands& Files;
+    ClipboardCommands& Clipboard;
+    HelpCommands& Help;
+    Diagnostics& Diagnostic;
+    HistoryCommands& History;
 };
 
 class TForm1 : public QMainWindow, private EditorState {
@@ -65,74 +81,38 @@ public:
     void SetAboutBox(QDialog* aboutBox) { AboutBox = aboutBox; } // by the program entry
 
     // For the tests, which find the controls by their object names: the
-    // editor state, and a command-table action run by its name (some have
-    // no button, such as ImageHC).
+    // editor state, the margins, the commands, and a command-table action run
+    // by its name (some have no button, such as ImageHC).
     EditorState& StateForTests() { return *this; }
+    const ScrollBoxMargins& MarginsForTests() const { return margins_; }
+    WindowCommands CommandsForTests();
     void ExecuteForTests(const QString& actionName);
-    bool Running() const; // a Life run is going (app/Wiring.cpp)
+    bool Running() const; // a Life run is going
 
     // ---- Handlers --------------------------------------------------------
-    // Those of raster/, life/, tools/ and io/ forward to the commands in the file named,
-    // or compose them (app/Wiring.cpp).
+    // Only those that combine several subsystems, and the window's own; every
+    // other control and action is wired straight to the subsystem's commands
+    // that hold its handler (app/Wiring.cpp, app/CommandTable.cpp).
     // Start-up and shutdown (app/Unit1.cpp)
     void FormCreate();
     void FormClose();
     // Geometry (app/Geometry.cpp)
     void FormResize();
     void CoolBar1DockDrop(QToolBar* toolbar);
-    // Size, cell size and zoom (raster/AreaCommands.cpp)
-    void ListBox1Click();
-    void ListBox1DblClick();
-    void ImageResizeExecute();
-    void ImageZoomExecute();
-    void ComboBox1Change();
-    // Fills and the generation read-out (raster/FillCommands.cpp)
-    void ShowGenerationText();
-    void ImageClearExecute();
-    void ImageRandomExecute();
-    void ImageCRandomExecute();
-    // Run control (life/RunControl.cpp)
-    void ApplyRunLock(bool locked);
-    void LifeStartExecute();
-    void LifeBreakExecute();
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void TrackBar3Change();
-    void Edit3Change();
-    void Edit4Change();
-    void Edit5Change();
-    // Pen, swatches, background (tools/PenCommands.cpp)
-    void Image1MouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void Image1MouseMove(ShiftState shift, int x, int y);
-    void Image1MouseUp(MouseButton button, ShiftState shift, int x, int y);
-    void Edit9Change();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void penimageDblClick();
-    void backimageDblClick();
-    // Palette strip (tools/PaletteCommands.cpp)
-    void palleteMouseDown(MouseButton button, ShiftState shift, int x, int y);
-    void palleteMouseMove(ShiftState shift, int x, int y);
-    // Files (io/FileCommands.cpp)
+    // A new picture; a pasted one that ends a run; leaving (app/Wiring.cpp)
     void FileNewExecute();
+    void ImagePasteExecute();
+    void FileExitExecute();
+    // Open, Save and a dropped file start a new history or mark the saved
+    // state; before a changed picture is thrown away the user is asked
+    // (app/Questions.cpp)
     void FileOpenExecute();
     void FileSaveExecute();
     void FileSaveAsExecute();
-    // A file dropped onto the window (io/FileDrop.cpp)
     void FormDropFile(const std::string& name);
-    // Clipboard and capture (io/ClipboardCommands.cpp)
-    void ImageCopyExecute();
-    void ImagePasteExecute();
-    void ImageHCExecute();
-    // Help and about (io/HelpCommands.cpp), exit
-    void HelpContentsExecute();
-    void HelpIndexExecute();
-    void HelpAboutExecute();
-    void FileExitExecute();
-    // Diagnostics (io/Diagnostics.cpp)
-    void PaletteDumpExecute();
-    void FormKeyPress(const QString& key);
+    // The file named on the program's command line: opened as Open opens it,
+    // once the message loop runs, its errors shown as Open's (app/Wiring.cpp)
+    void OpenAfterStartUp(const std::string& name);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -147,7 +127,10 @@ private:
     QMenuBar* MainMenu1 = nullptr;
     QMenu *File1 = nullptr, *MenuEdit1 = nullptr, *R1 = nullptr, *Help1 = nullptr;
     QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr, *N1 = nullptr, *Exit1 = nullptr;
+    QAction *Undo1 = nullptr, *Redo1 = nullptr, *N4 = nullptr;
     QAction *Copy2 = nullptr, *Paste2 = nullptr, *N2 = nullptr, *C1 = nullptr, *D1 = nullptr, *I2 = nullptr;
+    QMenu* Speed1 = nullptr; // the run's speed, radio items
+    QAction *Step1 = nullptr, *Chart1 = nullptr;
     QAction *Start1 = nullptr, *Break1 = nullptr, *N5 = nullptr, *Option1 = nullptr, *N3 = nullptr, *Dump1 = nullptr;
     QAction *Contents1 = nullptr, *Index1 = nullptr, *About1 = nullptr;
 
@@ -198,34 +181,36 @@ private:
     TAction FileNew, FileOpen, FileSave, FileSaveAs, FileExit;
     TAction HelpContents, HelpIndex, HelpAbout;
     TAction EditCut1, EditCopy1, EditPaste1;
+    TAction EditUndo, EditRedo;
     TAction ImagePaste, ImageCopy, ImageClear;
-    TAction LifeStart, LifeBreak, PaletteDump;
+    TAction LifeStart, LifeBreak, LifeStep, LifeChart, PaletteDump;
     TAction ImageRandom, ImageCRandom, ImageResize, ImageHC, Option, ImageZoom;
 
-    // Helpers of the handlers: the geometry's in app/Geometry.cpp, the others
-    // forward to the subsystems' commands (app/Wiring.cpp)
+    // Geometry (app/Geometry.cpp)
     void TakeMargins();
     void FitScrollBox();
     void GiveOwnRow(QToolBar* toolbar); // a row of CoolBar1 for this toolbar alone
-    void FillPresetList(int count);
-    void PenStamp(int x, int y);
-    void DrawSwatches();
-    void DrawPalette();
-    void ShowFileName();
-    void OpenFileNamed(const std::string& name); // Open after its dialog
 
     // Layout and command table (app/MainWindowLayout.cpp, app/CommandTable.cpp)
     void CreateCommandTable();
     void CreateMenus();
+    void CreateSpeedMenu();
     void CreateToolBars();
     void CreatePages();
     void CreateColourPage();
     void CreatePicturePage();
     void CreateLifePage();
     void CreateDrawingArea();
-    void ConnectEvents();
+    void FollowClientAreaSize();
     void LayOutClientArea();
-    void CreateCommands(); // app/Wiring.cpp
+    // The subsystems' commands and their controls' events (app/Wiring.cpp)
+    void CreateCommands();
+    void ConnectEvents();
+    // One undo step around a command (app/Wiring.cpp)
+    std::function<void()> AsStep(std::function<void()> handler, bool keepsArea = false);
+    // Asks to save a changed picture before it is thrown away: false when the
+    // user cancelled or the save did not happen (app/Questions.cpp)
+    bool ChangesSavedOrDiscarded();
 
     std::unique_ptr<AreaCommands> area_;
     std::unique_ptr<FillCommands> fills_;
@@ -236,5 +221,7 @@ private:
     std::unique_ptr<ClipboardCommands> clipboard_;
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<Diagnostics> diagnostics_;
+    std::unique_ptr<HistoryCommands> history_;
+    ScrollBoxMargins margins_;
     bool shownOnce_ = false;
 };

@@ -1,6 +1,7 @@
 // The wiring of the window in one place: each subsystem's commands built with
-// just the controls and editor-state fields they may touch, and every handler
-// a forwarder to them or a composition of them.
+// just the controls and editor-state fields they may touch, each control's
+// events wired straight to the commands that handle them, and the few
+// handlers that combine several subsystems.
 #include "app/Unit1.h"
 
 #include "io/ClipboardCommands.h"
@@ -8,21 +9,26 @@
 #include "io/FileCommands.h"
 #include "io/HelpCommands.h"
 #include "life/RunControl.h"
+#include "platform/Application.h"
+#include "platform/ListBox.h"
 #include "raster/AreaCommands.h"
 #include "raster/FillCommands.h"
+#include "raster/HistoryCommands.h"
 #include "tools/PaletteCommands.h"
 #include "tools/PenCommands.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <QTimer>
+#include <QToolButton>
 
 void TForm1::CreateCommands()
 {
     area_ = std::make_unique<AreaCommands>(AreaControls{
         .ListBox1 = ListBox1, .Edit6 = Edit6, .Edit7 = Edit7, .ComboBox1 = ComboBox1, .Image1 = Image1,
         .nStretch = nStretch, .BaseWidth = BaseWidth, .BaseHeight = BaseHeight});
-    fills_ = std::make_unique<FillCommands>(FillControls{
-        .Image1 = Image1, .StatusBar2 = StatusBar2, .Generation = Generation, .PenColor = PenColor,
-        .BackColor = BackColor, .nStretch = nStretch});
     run_ = std::make_unique<RunControl>(RunControls{
         .Edit2 = Edit2, .Edit3 = Edit3, .Edit4 = Edit4, .Edit5 = Edit5,
         .TrackBar1 = TrackBar1, .TrackBar2 = TrackBar2, .TrackBar3 = TrackBar3,
@@ -30,113 +36,137 @@ void TForm1::CreateCommands()
         .Button8 = Button8, .Edit9 = Edit9, .UpDown1 = UpDown1,
         .SpeedButton1 = SpeedButton1, .SpeedButton2 = SpeedButton2, .SpeedButton3 = SpeedButton3,
         .New1 = New1, .Open1 = Open1, .Save1 = Save1, .SaveAs1 = SaveAs1, .MenuEdit1 = MenuEdit1,
-        .Start1 = Start1, .Break1 = Break1, .ToolButton6 = ToolButton6, .ToolButton11 = ToolButton11,
-        .Image1 = Image1, .StatusBar2 = StatusBar2, .Generation = Generation, .StopRequest = StopRequest,
-        .nStretch = nStretch, .ShowGenerationText = [this] { ShowGenerationText(); },
+        .Undo1 = Undo1, .Redo1 = Redo1, .Start1 = Start1, .Break1 = Break1, .Step1 = Step1,
+        .ToolButton6 = ToolButton6, .ToolButton11 = ToolButton11,
+        .Image1 = Image1, .StatusBar2 = StatusBar2, .StopRequest = StopRequest, .nStretch = nStretch,
         .StartAfterThisRun = [this] {
             QTimer::singleShot(0, this, [this] {
                 if (isVisible()) LifeStart.Execute();
             });
-        }});
+        },
+        .MainWindow = this});
+    fills_ = std::make_unique<FillCommands>(FillControls{
+        .Image1 = Image1, .Generation = *run_, .PenColor = PenColor, .BackColor = BackColor, .nStretch = nStretch});
     pen_ = std::make_unique<PenCommands>(PenControls{
         .Image1 = Image1, .StatusBar1 = StatusBar1, .Edit9 = Edit9, .penimage = penimage, .backimage = backimage,
         .PenColor = PenColor, .BackColor = BackColor, .PenSize = PenSize, .nStretch = nStretch});
     palette_ = std::make_unique<PaletteCommands>(PaletteControls{
         .pallete = pallete, .penimage = penimage, .StatusBar1 = StatusBar1, .PenColor = PenColor, .PenSize = PenSize});
-    files_ = std::make_unique<FileCommands>(
-        FileControls{.Image1 = Image1, .StatusBar1 = StatusBar1, .Open1 = Open1, .FileName = FileName});
+    files_ = std::make_unique<FileCommands>(FileControls{.Image1 = Image1, .StatusBar1 = StatusBar1, .Open1 = Open1});
     clipboard_ = std::make_unique<ClipboardCommands>(ClipboardControls{.Image1 = Image1, .Edit6 = Edit6, .Edit7 = Edit7});
-    help_ = std::make_unique<HelpCommands>(HelpControls{.AboutBox = AboutBox});
+    help_ = std::make_unique<HelpCommands>(HelpControls{.AboutBox = AboutBox, .MainWindow = this});
     diagnostics_ = std::make_unique<Diagnostics>(DiagnosticsControls{.Image1 = Image1, .pallete = pallete});
+    history_ = std::make_unique<HistoryCommands>(HistoryControls{
+        .Image1 = Image1, .Undo1 = Undo1, .Redo1 = Redo1, .ComboBox1 = ComboBox1, .Edit6 = Edit6, .Edit7 = Edit7,
+        .Generation = *run_, .nStretch = nStretch});
 }
 
-// Size, cell size and zoom
-void TForm1::FillPresetList(int count) { area_->FillPresetList(count); }
-void TForm1::ListBox1Click() { area_->ListBox1Click(); }
-void TForm1::ListBox1DblClick() { area_->ListBox1DblClick(); }
-void TForm1::ImageResizeExecute() { area_->ImageResizeExecute(); }
-void TForm1::ImageZoomExecute() { area_->ImageZoomExecute(); }
-void TForm1::ComboBox1Change() { area_->ComboBox1Change(); }
+std::function<void()> TForm1::AsStep(std::function<void()> handler, bool keepsArea)
+{
+    const StepKeeps keeps = keepsArea ? StepKeeps::PictureAndArea : StepKeeps::Picture;
+    return [this, handler = std::move(handler), keeps] { history_->Record(handler, keeps); };
+}
 
-// Fills
-void TForm1::ShowGenerationText() { fills_->ShowGenerationText(); }
-void TForm1::ImageClearExecute() { fills_->ImageClearExecute(); }
-void TForm1::ImageRandomExecute() { fills_->ImageRandomExecute(); }
-void TForm1::ImageCRandomExecute() { fills_->ImageCRandomExecute(); }
+namespace {
 
-// Run control
-void TForm1::ApplyRunLock(bool locked) { run_->ApplyRunLock(locked); }
-void TForm1::LifeStartExecute() { run_->LifeStartExecute(); }
-void TForm1::LifeBreakExecute() { run_->LifeBreakExecute(); }
+// A control's event runs its handler on the commands that hold it, through
+// the error report as the message loop does.
+template <class Commands>
+auto Handler(Commands* commands, void (Commands::*handler)())
+{
+    return [commands, handler] { Dispatch([&] { (commands->*handler)(); }); };
+}
+
+} // namespace
+
+void TForm1::ConnectEvents()
+{
+    AreaCommands* area = area_.get();
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, Handler(area, &AreaCommands::ComboBox1Change));
+    // The list box runs its handlers through the error report itself.
+    auto* list = static_cast<TListBox*>(ListBox1);
+    list->OnClick = [area] { area->ListBox1Click(); };
+    list->OnDblClick = [area] { area->ListBox1DblClick(); };
+    connect(Button2, &QPushButton::clicked, this, [this] { ImageResize.Execute(); });
+    connect(Button8, &QPushButton::clicked, this, [this] { ImageZoom.Execute(); });
+
+    RunControl* run = run_.get();
+    connect(TrackBar1, &QSlider::valueChanged, this, Handler(run, &RunControl::TrackBar1Change));
+    connect(TrackBar2, &QSlider::valueChanged, this, Handler(run, &RunControl::TrackBar2Change));
+    connect(TrackBar3, &QSlider::valueChanged, this, Handler(run, &RunControl::TrackBar3Change));
+    connect(Edit3, &QLineEdit::textChanged, this, Handler(run, &RunControl::Edit3Change));
+    connect(Edit4, &QLineEdit::textChanged, this, Handler(run, &RunControl::Edit4Change));
+    connect(Edit5, &QLineEdit::textChanged, this, Handler(run, &RunControl::Edit5Change));
+
+    PenCommands* pen = pen_.get();
+    connect(Edit9, &QLineEdit::textChanged, this, Handler(pen, &PenCommands::Edit9Change));
+    connect(SpeedButton1, &QToolButton::clicked, this, Handler(pen, &PenCommands::SpeedButton1Click));
+    connect(SpeedButton2, &QToolButton::clicked, this, Handler(pen, &PenCommands::SpeedButton2Click));
+    connect(SpeedButton3, &QToolButton::clicked, this, Handler(pen, &PenCommands::SpeedButton3Click));
+    // The picture controls run their handlers through the error report themselves.
+    penimage->OnDblClick = [pen] { pen->penimageDblClick(); };
+    backimage->OnDblClick = [pen] { pen->backimageDblClick(); };
+    // A stroke, press to release, is one undo step.
+    HistoryCommands* history = history_.get();
+    Image1->OnMouseDown = [pen, history](MouseButton b, ShiftState s, int x, int y) {
+        history->BeginStroke();
+        pen->Image1MouseDown(b, s, x, y);
+    };
+    Image1->OnMouseMove = [pen](ShiftState s, int x, int y) { pen->Image1MouseMove(s, x, y); };
+    Image1->OnMouseUp = [pen, history](MouseButton b, ShiftState s, int x, int y) {
+        pen->Image1MouseUp(b, s, x, y);
+        history->EndStroke();
+    };
+
+    PaletteCommands* palette = palette_.get();
+    pallete->OnMouseDown = [palette](MouseButton b, ShiftState s, int x, int y) {
+        palette->palleteMouseDown(b, s, x, y);
+    };
+    pallete->OnMouseMove = [palette](ShiftState s, int x, int y) { palette->palleteMouseMove(s, x, y); };
+}
+
+WindowCommands TForm1::CommandsForTests()
+{
+    return {*area_, *fills_, *run_, *pen_, *palette_, *files_, *clipboard_, *help_, *diagnostics_, *history_};
+}
+
 bool TForm1::Running() const { return run_->Running(); }
-void TForm1::TrackBar1Change() { run_->TrackBar1Change(); }
-void TForm1::TrackBar2Change() { run_->TrackBar2Change(); }
-void TForm1::TrackBar3Change() { run_->TrackBar3Change(); }
-void TForm1::Edit3Change() { run_->Edit3Change(); }
-void TForm1::Edit4Change() { run_->Edit4Change(); }
-void TForm1::Edit5Change() { run_->Edit5Change(); }
 
-// Pen, swatches, background
-void TForm1::PenStamp(int x, int y) { pen_->PenStamp(x, y); }
-void TForm1::DrawSwatches() { pen_->DrawSwatches(); }
-void TForm1::Image1MouseDown(MouseButton button, ShiftState shift, int x, int y)
-{
-    pen_->Image1MouseDown(button, shift, x, y);
-}
-void TForm1::Image1MouseMove(ShiftState shift, int x, int y) { pen_->Image1MouseMove(shift, x, y); }
-void TForm1::Image1MouseUp(MouseButton button, ShiftState shift, int x, int y)
-{
-    pen_->Image1MouseUp(button, shift, x, y);
-}
-void TForm1::Edit9Change() { pen_->Edit9Change(); }
-void TForm1::SpeedButton1Click() { pen_->SpeedButton1Click(); }
-void TForm1::SpeedButton2Click() { pen_->SpeedButton2Click(); }
-void TForm1::SpeedButton3Click() { pen_->SpeedButton3Click(); }
-void TForm1::penimageDblClick() { pen_->penimageDblClick(); }
-void TForm1::backimageDblClick() { pen_->backimageDblClick(); }
-
-// Palette strip
-void TForm1::DrawPalette() { palette_->DrawPalette(); }
-void TForm1::palleteMouseDown(MouseButton button, ShiftState shift, int x, int y)
-{
-    palette_->palleteMouseDown(button, shift, x, y);
-}
-void TForm1::palleteMouseMove(ShiftState shift, int x, int y) { palette_->palleteMouseMove(shift, x, y); }
-
-// Files: a new picture is a new name, then a cleared area.
-void TForm1::ShowFileName() { files_->ShowFileName(); }
+// A new picture is a new name, then a cleared area, with nothing to undo.
 void TForm1::FileNewExecute()
 {
+    if (!ChangesSavedOrDiscarded()) return;
     files_->FileNewExecute();
-    ImageClearExecute();
+    fills_->ImageClearExecute();
+    history_->StartNewHistory();
 }
-void TForm1::FileOpenExecute() { files_->FileOpenExecute(); }
-void TForm1::OpenFileNamed(const std::string& name) { files_->OpenFileNamed(name); }
-void TForm1::FileSaveExecute() { files_->FileSaveExecute(); }
-void TForm1::FileSaveAsExecute() { files_->FileSaveAsExecute(); }
-void TForm1::FormDropFile(const std::string& name) { files_->FormDropFile(name); }
-void TForm1::dragEnterEvent(QDragEnterEvent* event) { files_->dragEnterEvent(event); }
-void TForm1::dropEvent(QDropEvent* event) { files_->dropEvent(event); }
 
-// Clipboard and capture: a pasted picture is a new picture, at generation 0.
-void TForm1::ImageCopyExecute() { clipboard_->ImageCopyExecute(); }
+// The file named on the command line opens as Open opens it, once the window is up.
+void TForm1::OpenAfterStartUp(const std::string& name)
+{
+    QTimer::singleShot(0, this, [this, name] {
+        Dispatch([&] {
+            if (files_->OpenFileNamed(name)) history_->StartNewHistory();
+        });
+    });
+}
+
+// A pasted picture is a new picture, at generation 0.
 void TForm1::ImagePasteExecute()
 {
     if (!clipboard_->ImagePasteExecute()) return;
-    Generation = 0;
-    ShowGenerationText();
+    run_->ResetGeneration();
     // A run's area and work picture belong to the picture it started on; the
     // run ends after this pause and leaves the pasted picture as it is.
-    if (run_->Running()) LifeBreakExecute();
+    if (run_->Running()) run_->LifeBreakExecute();
 }
-void TForm1::ImageHCExecute() { clipboard_->ImageHCExecute(); }
 
-// Help, about, exit
-void TForm1::HelpContentsExecute() { help_->HelpContentsExecute(); }
-void TForm1::HelpIndexExecute() { help_->HelpIndexExecute(); }
-void TForm1::HelpAboutExecute() { help_->HelpAboutExecute(); }
 void TForm1::FileExitExecute() { close(); }
 
-// Diagnostics
-void TForm1::PaletteDumpExecute() { diagnostics_->PaletteDumpExecute(); }
-void TForm1::FormKeyPress(const QString& key) { diagnostics_->FormKeyPress(key); }
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { files_->dragEnterEvent(event); }
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const std::string name = files_->TakeDroppedFile(event);
+    if (!name.empty()) Dispatch([&] { FormDropFile(name); });
+}

@@ -11,6 +11,11 @@ std::string ExtractFilePath(const std::string& name)
     return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
+std::string ExtractFileName(const std::string& name)
+{
+    return name.substr(ExtractFilePath(name).size());
+}
+
 std::string ExtractFileDir(const std::string& name)
 {
     std::string folder = ExtractFilePath(name);

@@ -11,6 +11,8 @@ inline std::filesystem::path PathFromUtf8(const std::string& utf8)
 
 // Everything up to and including the last "/"; empty when there is none.
 std::string ExtractFilePath(const std::string& name);
+// Everything after the last "/"; the whole name when there is none.
+std::string ExtractFileName(const std::string& name);
 // The folder without its final "/", except that the root keeps it.
 std::string ExtractFileDir(const std::string& name);
 bool FileExists(const std::string& name); // a file, not a folder

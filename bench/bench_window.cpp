@@ -42,7 +42,7 @@ void WindowRun(benchmark::State& state)
         state.PauseTiming();
         RandomPicture(Image1->Picture(), W, H);
         state.ResumeTiming();
-        form.LifeStartExecute();
+        form.ExecuteForTests("LifeStart");
     }
     state.counters["generations/s"] =
         benchmark::Counter(double(Generations) * double(state.iterations()), benchmark::Counter::kIsRate);

@@ -13,7 +13,8 @@ const char* const Tool = "pixolen-bmp2ppm";
 const char* const Usage =
     "Usage: pixolen-bmp2ppm [OPTION]... IN.bmp OUT.ppm\n"
     "Decode a BMP file with Pixolen's reader and write the picture as a binary PPM\n"
-    "(P6), so that any viewer shows what Pixolen makes of the file.\n"
+    "(P6), so that any viewer shows what Pixolen makes of the file. A file that\n"
+    "begins with the PNG signature is read as PNG, whatever its name.\n"
     "IN or OUT may be '-' for standard input or standard output.\n"
     "\n"
     "Options:\n"

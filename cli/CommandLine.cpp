@@ -82,7 +82,9 @@ int DecimalOption(const std::string& option, const std::string& text)
 
 std::string VersionText(const char* tool)
 {
-    return std::string(tool) + " (Pixolen) " PIXOLEN_VERSION "\n";
+    return std::string(tool) + " (Pixolen) " PIXOLEN_VERSION "\n"
+                               "Copyright (C) 2026 the Pixolen developers.\n"
+                               "Licensed under the MIT licence: free to use, copy, change and share, without warranty.\n";
 }
 
 bool AnsweredHelpOrVersion(const ParsedLine& line, const char* tool, const char* usage)

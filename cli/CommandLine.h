@@ -39,7 +39,8 @@ ParsedLine ParseCommandLine(int argc, char** argv, std::span<const OptionInfo> o
 // A plain decimal integer (sign allowed) that fits 32 bits, else CommandError "option: not a number: 'text'".
 int DecimalOption(const std::string& option, const std::string& text);
 
-// "tool (Pixolen) VERSION", the first line help2man reads.
+// "tool (Pixolen) VERSION", the first line help2man reads, then the copyright
+// and the licence.
 std::string VersionText(const char* tool);
 
 // Prints the usage for --help or the version for --version on standard

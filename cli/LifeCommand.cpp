@@ -1,7 +1,6 @@
-// pixolen-life: runs the colour Life on a whole BMP picture without a window,
+// pixolen-life: runs the colour Life on a whole BMP or PNG picture without a window,
 // and can tell the run's story: populations as CSV and as a chart, frames as PNG.
 #include "cli/CommandLine.h"
-#include "cli/PngFile.h"
 #include "cli/PopulationChart.h"
 #include "cli/ProgressLine.h"
 #include "cli/ToolFiles.h"
@@ -21,13 +20,15 @@ const char* const Tool = "pixolen-life";
 
 const char* const Usage =
     "Usage: pixolen-life [OPTION]... IN.bmp OUT.bmp\n"
-    "Run the colour Game of Life of Pixolen on the whole of a BMP picture, without a\n"
-    "window, write the last generation as a 24-bit BMP and print the populations of\n"
-    "that generation on standard output: total red green blue.\n"
+    "Run the colour Game of Life of Pixolen on the whole of a BMP or PNG picture,\n"
+    "without a window, write the last generation as a 24-bit BMP (a PNG when OUT\n"
+    "ends in .png) and print the populations of that generation on standard output:\n"
+    "total red green blue.\n"
     "\n"
     "Each of red, green and blue is a Life world of its own: a channel value above\n"
     "its threshold is alive; a cell with two living neighbours keeps its value, one\n"
     "with three takes the exclusive-or of theirs, every other cell becomes 0.\n"
+    "IN is read as PNG when it begins with the PNG signature, whatever its name.\n"
     "IN or OUT may be '-' for standard input or standard output.\n"
     "\n"
     "Options:\n"
@@ -158,14 +159,14 @@ int RunLife(int argc, char** argv)
     Population counts;
     std::vector<Population> history;
     if (stats) WriteStatsHeader(stats->Stream());
-    if (options.frames) SavePngFile(picture, FrameName(*options.frames, 0));
+    if (options.frames) WritePicture(picture, FrameName(*options.frames, 0));
     {
         ProgressLine progress(Tool, options.generations);
         for (int g = 1; g <= options.generations; ++g) {
             counts = run.Step();
             if (stats) WriteStatsLine(stats->Stream(), g, counts);
             if (plot) history.push_back(counts);
-            if (options.frames && g % options.every == 0) SavePngFile(picture, FrameName(*options.frames, g));
+            if (options.frames && g % options.every == 0) WritePicture(picture, FrameName(*options.frames, g));
             progress.Update(g);
         }
     }

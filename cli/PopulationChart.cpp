@@ -1,7 +1,8 @@
 #include "cli/PopulationChart.h"
 
+#include "life/ChartStyle.h"
+
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 void WriteStatsHeader(std::FILE* out)
@@ -18,35 +19,43 @@ namespace {
 
 constexpr double ChartWidth = 800, ChartHeight = 480;
 constexpr double Left = 90, Right = 150, Top = 40, Bottom = 60; // margins round the plot area
+constexpr double PlotWidth = ChartWidth - Left - Right, PlotHeight = ChartHeight - Top - Bottom;
+constexpr double Inset = 8; // the first and last generations keep clear of the plot's edges
+// Up to this many generations each point gets a dot too, so that a run of
+// one generation still shows its counts.
+constexpr std::size_t MarkedPoints = 40;
 
-// A step of 1, 2 or 5 times a power of ten that cuts `range` into at most about 8 parts.
-double TickStep(double range)
+std::string Hex(TColor c)
 {
-    const double rough = std::max(range, 1.0) / 8;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= rough) return std::max(1.0, factor * power);
-    return 10 * power;
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", RedOf(c), GreenOf(c), BlueOf(c));
+    return text;
 }
 
-struct Series {
-    const char* Label;
-    const char* Colour;
-    int Population::*Field;
-};
+std::string StrokeOf(const SeriesStyle& s)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "stroke=\"%s\" stroke-width=\"%g\"", Hex(s.Colour).c_str(), s.Width);
+    std::string stroke = text;
+    if (s.Gap > 0) {
+        std::snprintf(text, sizeof text, " stroke-dasharray=\"%g,%g\"", s.Dash, s.Gap);
+        stroke += text;
+    }
+    return stroke;
+}
 
 } // namespace
 
-void WritePopulationChart(std::FILE* out, int first, const std::vector<Population>& counts)
+void WritePopulationChart(std::FILE* out, const PopulationHistory& history)
 {
-    const int last = counts.empty() ? first : first + int(counts.size()) - 1;
-    int top = 1;
-    for (const Population& p : counts) top = std::max(top, p.Total);
-    const double xStep = TickStep(last - first), yStep = TickStep(top);
-    const double xMax = std::max<double>(last, first + 1), yMax = std::ceil(top / yStep) * yStep;
-    const double plotW = ChartWidth - Left - Right, plotH = ChartHeight - Top - Bottom;
-    auto X = [&](double g) { return Left + (g - first) / (xMax - first) * plotW; };
-    auto Y = [&](double v) { return Top + plotH - v / yMax * plotH; };
+    const std::vector<PopulationBucket> columns = history.Columns(std::size_t(PlotWidth));
+    int top = 0;
+    for (const PopulationBucket& c : columns) top = std::max(top, c.Max.Total);
+    const std::vector<std::int64_t> xTicks = AxisTicks(history.FirstGeneration(), history.LastGeneration(), 8);
+    const std::vector<std::int64_t> yTicks = AxisTicks(0, top, 8);
+    const double x0 = double(xTicks.front()), x1 = double(xTicks.back()), yMax = double(yTicks.back());
+    auto X = [&](double g) { return Left + Inset + (g - x0) / (x1 - x0) * (PlotWidth - 2 * Inset); };
+    auto Y = [&](double v) { return Top + PlotHeight - v / yMax * PlotHeight; };
 
     std::fprintf(out,
                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -56,18 +65,20 @@ void WritePopulationChart(std::FILE* out, int first, const std::vector<Populatio
                  "<rect width=\"100%%\" height=\"100%%\" fill=\"white\"/>\n",
                  ChartWidth, ChartHeight, ChartWidth, ChartHeight);
     std::fprintf(out, "<text x=\"%g\" y=\"24\" text-anchor=\"middle\" font-size=\"15\">Living cells per generation</text>\n",
-                 Left + plotW / 2);
+                 Left + PlotWidth / 2);
 
-    // Grid and tick labels.
+    // Grid and tick labels, with thousands separators.
     std::fputs("<g stroke=\"#dddddd\" stroke-width=\"1\">\n", out);
-    for (double v = 0; v <= yMax + 0.5; v += yStep)
-        std::fprintf(out, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", Left, Y(v), Left + plotW, Y(v));
+    for (std::int64_t v : yTicks)
+        std::fprintf(out, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", Left, Y(double(v)), Left + PlotWidth,
+                     Y(double(v)));
     std::fputs("</g>\n<g text-anchor=\"end\">\n", out);
-    for (double v = 0; v <= yMax + 0.5; v += yStep)
-        std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%.0f</text>\n", Left - 6, Y(v) + 4, v);
+    for (std::int64_t v : yTicks)
+        std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", Left - 6, Y(double(v)) + 4, WithThousands(v).c_str());
     std::fputs("</g>\n<g text-anchor=\"middle\">\n", out);
-    for (double g = std::ceil(first / xStep) * xStep; g <= xMax + 0.5; g += xStep)
-        std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%.0f</text>\n", X(g), Top + plotH + 18, g);
+    for (std::int64_t g : xTicks)
+        std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n", X(double(g)), Top + PlotHeight + 18,
+                     WithThousands(g).c_str());
     std::fputs("</g>\n", out);
 
     // Axes and their titles.
@@ -75,31 +86,65 @@ void WritePopulationChart(std::FILE* out, int first, const std::vector<Populatio
                  "<g stroke=\"black\" stroke-width=\"1.5\">\n"
                  "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n"
                  "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n</g>\n",
-                 Left, Top, Left, Top + plotH, Left, Top + plotH, Left + plotW, Top + plotH);
-    std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">generation</text>\n", Left + plotW / 2,
+                 Left, Top, Left, Top + PlotHeight, Left, Top + PlotHeight, Left + PlotWidth, Top + PlotHeight);
+    std::fprintf(out, "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">generation</text>\n", Left + PlotWidth / 2,
                  ChartHeight - 16);
     std::fprintf(out, "<text x=\"18\" y=\"%.1f\" text-anchor=\"middle\" transform=\"rotate(-90 18 %.1f)\">living cells</text>\n",
-                 Top + plotH / 2, Top + plotH / 2);
+                 Top + PlotHeight / 2, Top + PlotHeight / 2);
 
-    const Series series[] = {{"total", "#333333", &Population::Total},
-                             {"red", "#d62728", &Population::Red},
-                             {"green", "#2ca02c", &Population::Green},
-                             {"blue", "#1f5fd6", &Population::Blue}};
-    for (const Series& s : series) {
-        std::fprintf(out, "<polyline fill=\"none\" stroke=\"%s\" stroke-width=\"1.5\" points=\"", s.Colour);
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            std::fprintf(out, "%s%.1f,%.1f", i ? " " : "", X(first + double(i)), Y(counts[i].*s.Field));
+    std::vector<ChartTrace> traces;
+    for (const SeriesStyle& s : ChartSeries()) traces.push_back(TraceOf(columns, s.Field));
+
+    // Where generations were merged, each count's band from its least to its
+    // most, under the lines.
+    for (std::size_t i = 0; i < traces.size(); ++i) {
+        const ChartTrace& t = traces[i];
+        if (t.High.empty()) continue;
+        std::fprintf(out, "<polygon class=\"%s-range\" fill=\"%s\" fill-opacity=\"0.22\" stroke=\"none\" points=\"",
+                     ChartSeries()[i].Name, Hex(ChartSeries()[i].Colour).c_str());
+        for (const ChartPoint& p : t.High) std::fprintf(out, "%.1f,%.1f ", X(p.Generation), Y(p.Value));
+        for (auto p = t.Low.rbegin(); p != t.Low.rend(); ++p)
+            std::fprintf(out, "%s%.1f,%.1f", p == t.Low.rbegin() ? "" : " ", X(p->Generation), Y(p->Value));
         std::fputs("\"/>\n", out);
     }
 
-    // Legend, right of the plot.
-    const double lx = Left + plotW + 20;
-    for (int i = 0; i < 4; ++i) {
-        const double ly = Top + 10 + i * 22;
-        std::fprintf(out,
-                     "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-width=\"3\"/>"
-                     "<text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
-                     lx, ly, lx + 24, ly, series[i].Colour, lx + 30, ly + 4, series[i].Label);
+    // The total first, wide, under the channels; each channel its own dashes.
+    // Dots shrink from series to series, so that equal counts show as rings.
+    double radius = 5;
+    for (std::size_t i = 0; i < traces.size(); ++i, radius -= 1) {
+        const SeriesStyle& s = ChartSeries()[i];
+        const std::vector<ChartPoint>& points = traces[i].Line;
+        std::fprintf(out, "<polyline class=\"%s\" fill=\"none\" %s stroke-linejoin=\"round\" points=\"", s.Name,
+                     StrokeOf(s).c_str());
+        for (std::size_t j = 0; j < points.size(); ++j)
+            std::fprintf(out, "%s%.1f,%.1f", j ? " " : "", X(points[j].Generation), Y(points[j].Value));
+        std::fputs("\"/>\n", out);
+        if (points.size() > MarkedPoints) continue;
+        std::fprintf(out, "<g class=\"%s\" fill=\"%s\">\n", s.Name, Hex(s.Colour).c_str());
+        for (const ChartPoint& p : points)
+            std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%g\"/>\n", X(p.Generation), Y(p.Value), radius);
+        std::fputs("</g>\n", out);
     }
+
+    // Legend, right of the plot, each line drawn as its series is.
+    const double lx = Left + PlotWidth + 20;
+    for (std::size_t i = 0; i < ChartSeries().size(); ++i) {
+        const SeriesStyle& s = ChartSeries()[i];
+        const double ly = Top + 10 + double(i) * 22;
+        std::fprintf(out, "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" %s/><text x=\"%.1f\" y=\"%.1f\">%s</text>\n",
+                     lx, ly, lx + 30, ly, StrokeOf(s).c_str(), lx + 36, ly + 4, s.Name);
+    }
+    if (!traces.empty() && !traces[0].High.empty())
+        std::fprintf(out,
+                     "<rect x=\"%.1f\" y=\"%.1f\" width=\"30\" height=\"10\" fill=\"#555555\" fill-opacity=\"0.22\"/>"
+                     "<text x=\"%.1f\" y=\"%.1f\">least to most</text>\n",
+                     lx, Top + 10 + 4 * 22 - 5, lx + 36, Top + 10 + 4 * 22 + 4);
     std::fputs("</svg>\n", out);
+}
+
+void WritePopulationChart(std::FILE* out, int first, const std::vector<Population>& counts)
+{
+    PopulationHistory history;
+    for (std::size_t i = 0; i < counts.size(); ++i) history.Record(first + std::int64_t(i), counts[i]);
+    WritePopulationChart(out, history);
 }

@@ -1,8 +1,8 @@
 #include "cli/ToolFiles.h"
 
 #include "cli/CommandLine.h"
-#include "io/BmpReader.h"
-#include "io/BmpWriter.h"
+#include "io/PictureReader.h"
+#include "io/PictureWriter.h"
 #include "base/Exception.h"
 
 #include <cerrno>
@@ -52,10 +52,10 @@ Raster ReadPicture(const std::string& name)
     try {
         if (name == "-") {
             const std::vector<std::uint8_t> bytes = ReadAll(stdin, "standard input");
-            return DecodeBmp(bytes);
+            return DecodePicture(bytes); // BMP or PNG by its first bytes
         }
         CheckReadable(name);
-        return LoadBmpFile(name);
+        return LoadPictureFile(name);
     } catch (const CommandError&) {
         throw;
     } catch (const Exception& error) {
@@ -82,7 +82,9 @@ void WriteOutput(const std::string& name, const std::function<void(FileSink&)>& 
 
 void WritePicture(const Raster& picture, const std::string& name)
 {
-    WriteOutput(name, [&](FileSink& file) { WriteBmp(picture, file); });
+    // Standard output ("-") gets BMP.
+    const PictureFormat format = FormatForName(name);
+    WriteOutput(name, [&](FileSink& file) { WritePictureBytes(picture, format, file); });
 }
 
 OutputFile::OutputFile(std::string name) : name_(std::move(name))

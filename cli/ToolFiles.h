@@ -8,14 +8,15 @@
 #include <functional>
 #include <string>
 
-// Reads and decodes a BMP file or standard input; CommandError "name: reason".
+// Reads and decodes a BMP or PNG file (by its content) or standard input; CommandError "name: reason".
 Raster ReadPicture(const std::string& name);
 
 // Writes a whole output file or standard output ("-"). A named file goes
 // through the safe writer: it is replaced only once every byte is written.
 void WriteOutput(const std::string& name, const std::function<void(FileSink&)>& produce);
 
-// Writes the whole picture as BMP to a file or standard output.
+// Writes the whole picture to a file, as PNG when its name ends in ".png"
+// (any case) and as BMP otherwise, or as BMP to standard output.
 void WritePicture(const Raster& picture, const std::string& name);
 
 // An output file opened for writing text ("-" is standard output), closed and

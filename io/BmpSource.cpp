@@ -76,3 +76,9 @@ std::span<const std::uint8_t> BmpFileSource::Take(std::size_t count)
     Read(taken_.data(), count);
     return taken_;
 }
+
+void BmpFileSource::Rewind()
+{
+    if (::lseek(fd_, 0, SEEK_SET) < 0) throw EReadError(Messages::StreamRead);
+    at_ = 0;
+}

@@ -18,6 +18,8 @@ public:
     virtual void Skip(std::uint64_t count) = 0;
     // The next `count` bytes as a view, valid until the next call.
     virtual std::span<const std::uint8_t> Take(std::size_t count) = 0;
+    // Back to the first byte, once a reader has looked at the signature.
+    virtual void Rewind() = 0;
 };
 
 class BmpSpanSource final : public BmpSource {
@@ -28,6 +30,7 @@ public:
     void Read(void* target, std::size_t count) override;
     void Skip(std::uint64_t count) override;
     std::span<const std::uint8_t> Take(std::size_t count) override;
+    void Rewind() override { at_ = 0; }
 
 private:
     std::span<const std::uint8_t> bytes_;
@@ -49,6 +52,7 @@ public:
     void Read(void* target, std::size_t count) override;
     void Skip(std::uint64_t count) override;
     std::span<const std::uint8_t> Take(std::size_t count) override;
+    void Rewind() override;
 
 private:
     int fd_ = -1;

@@ -1,8 +1,8 @@
 // New, Open, Save and Save As, and the file-name display.
 #include "io/FileCommands.h"
 
-#include "io/BmpReader.h"
-#include "io/BmpWriter.h"
+#include "io/PictureReader.h"
+#include "io/PictureWriter.h"
 #include "platform/Application.h"
 #include "base/Paths.h"
 
@@ -62,23 +62,24 @@ void FileCommands::FileNewExecute()
     ShowFileName();
 }
 
-void FileCommands::FileOpenExecute()
+bool FileCommands::FileOpenExecute()
 {
     const auto chosen = Application()->GetDialogs().OpenFile(OpenDialog1());
-    if (!chosen) return;
-    OpenFileNamed(*chosen);
+    if (!chosen) return false;
+    return OpenFileNamed(*chosen);
 }
 
-void FileCommands::OpenFileNamed(const std::string& name)
+bool FileCommands::OpenFileNamed(const std::string& name)
 {
     // The name is shown first, so a file that fails to load is still named.
     FileName = name;
     ShowFileName();
-    // Only the columns and rows that land in the area, and in the Raster, are
-    // decoded: they, not the file's header, bound the memory. Both are a
-    // prefix of the picture's columns and rows.
+    // BMP or PNG by the file's first bytes, whatever its name. Only the
+    // columns and rows that land in the area, and in the Raster, are kept:
+    // they, not the file's header, bound the memory. Both are a prefix of
+    // the picture's columns and rows.
     Placement at{};
-    const BmpPart file = LoadBmpFilePart(FileName, [&](int w, int h) {
+    const BmpPart file = LoadPictureFilePart(FileName, [&](int w, int h) {
         at = PlaceInArea(AreaWidth(), AreaHeight(), w, h);
         return std::pair{std::clamp(Picture().Width() - at.X0, 0, at.Width),
                          std::clamp(Picture().Height() - at.Y0, 0, at.Height)};
@@ -86,28 +87,32 @@ void FileCommands::OpenFileNamed(const std::string& name)
     Picture().CopyRect(at.X0, at.Y0, file.Pixels, Rect{0, 0, file.Pixels.Width(), file.Pixels.Height()});
     Image1->update();
     confirmedFileName_ = FileName;
+    return true;
 }
 
-void FileCommands::FileSaveExecute()
+bool FileCommands::FileSaveExecute()
 {
     // The default name, or one whose Open or Save As failed: ask.
-    if (FileName == DefaultFileName || FileName != confirmedFileName_) {
-        FileSaveAsExecute();
-        return;
-    }
-    SaveBmpFile(Picture(), FileName);
+    if (FileName == DefaultFileName || FileName != confirmedFileName_) return FileSaveAsExecute();
+    SavePictureFile(Picture(), FileName); // the format its name gives
+    return true;
 }
 
-void FileCommands::FileSaveAsExecute()
+bool FileCommands::FileSaveAsExecute()
 {
     FileDialogSettings settings;
     settings.FileName = FileName;
     settings.InitialDir = ExtractFilePath(FileName);
+    // Only the picture's own file is replaced without the dialog's question;
+    // a name whose Open failed is someone else's file.
+    settings.ReplaceWithoutAsking = confirmedFileName_;
     const auto chosen = Application()->GetDialogs().SaveFile(settings);
-    if (!chosen) return;
+    if (!chosen) return false;
     FileName = *chosen;
     ShowFileName();
-    // The writer replaces an ordinary file only once every byte is on disk.
-    SaveBmpFile(Picture(), FileName);
+    // PNG for a ".png" name, else BMP; the writer replaces an ordinary file
+    // only once every byte is on disk.
+    SavePictureFile(Picture(), FileName);
     confirmedFileName_ = FileName;
+    return true;
 }

@@ -2,8 +2,6 @@
 // and is refused while a run holds the Open menu item disabled.
 #include "io/FileCommands.h"
 
-#include "platform/Application.h"
-
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -22,10 +20,10 @@ std::string DroppedFileName(const QMimeData* data)
 
 } // namespace
 
-void FileCommands::FormDropFile(const std::string& name)
+bool FileCommands::FormDropFile(const std::string& name)
 {
-    if (!Open1->isEnabled()) return;
-    OpenFileNamed(name);
+    if (!Open1->isEnabled()) return false;
+    return OpenFileNamed(name);
 }
 
 void FileCommands::dragEnterEvent(QDragEnterEvent* event)
@@ -34,13 +32,13 @@ void FileCommands::dragEnterEvent(QDragEnterEvent* event)
     else event->ignore();
 }
 
-void FileCommands::dropEvent(QDropEvent* event)
+std::string FileCommands::TakeDroppedFile(QDropEvent* event)
 {
     const std::string name = DroppedFileName(event->mimeData());
     if (name.empty() || !Open1->isEnabled()) {
         event->ignore();
-        return;
+        return {};
     }
     event->acceptProposedAction();
-    Dispatch([&] { FormDropFile(name); });
+    return name;
 }

@@ -9,16 +9,12 @@
 #include <string>
 
 namespace {
-// The help engine's "show the help topics window at this tab" request.
-constexpr int HelpTab = 15;
-constexpr int ContentsTab = -3;
-constexpr int IndexTab = -2;
 const char* const HelpDocument = "Pixolen.chm";
 } // namespace
 
 void HelpCommands::HelpContentsExecute()
 {
-    if (Application()->HelpCommand(HelpTab, ContentsTab)) return;
+    if (Application()->HelpCommand(TApplication::HelpTab, TApplication::ContentsTab, MainWindow)) return;
     // The compiled help document instead: beside the program, else two
     // folders above it. Relative names are taken from the program's folder,
     // which stays the current directory afterwards.
@@ -30,7 +26,7 @@ void HelpCommands::HelpContentsExecute()
 
 void HelpCommands::HelpIndexExecute()
 {
-    Application()->HelpCommand(HelpTab, IndexTab); // no fallback for the index
+    Application()->HelpCommand(TApplication::HelpTab, TApplication::IndexTab, MainWindow); // no fallback for the index
 }
 
 void HelpCommands::HelpAboutExecute()

@@ -2,6 +2,7 @@
 #include "life/RunControl.h"
 
 #include "life/LifeRun.h"
+#include "life/PopulationChartWindow.h"
 #include "platform/Application.h"
 #include "base/StrConv.h"
 
@@ -23,6 +24,51 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 } // namespace
 
+RunControl::RunControl(const RunControls& controls) : RunControls(controls) {}
+
+RunControl::~RunControl() = default;
+
+void RunControl::ShowReadoutLabels()
+{
+    const char* labels[5] = {"世代:", "生存:", "赤:", "緑:", "青:"};
+    for (int i = 0; i < 5; ++i) StatusBar2->SetPanelText(i, labels[i]);
+}
+
+void RunControl::ShowGenerationText()
+{
+    StatusBar2->SetPanelText(0, FormatInt("世代:%6d ", Generation));
+}
+
+void RunControl::SetGeneration(int count)
+{
+    Generation = count;
+    ShowGenerationText();
+    // A new picture starts a new chart; a count set back by undo starts one
+    // at the next generation recorded.
+    if (count == 0) {
+        populations_.Reset();
+        if (chart_) chart_->Refresh();
+    }
+}
+
+void RunControl::ShowPopulations(const Population& counts)
+{
+    StatusBar2->SetPanelText(1, FormatInt("生存:%6d ", counts.Total));
+    StatusBar2->SetPanelText(2, FormatInt("赤:%6d ", counts.Red));
+    StatusBar2->SetPanelText(3, FormatInt("緑:%6d ", counts.Green));
+    StatusBar2->SetPanelText(4, FormatInt("青:%6d ", counts.Blue));
+    populations_.Record(Generation, counts);
+    if (chart_) chart_->Refresh();
+}
+
+void RunControl::LifeChartExecute()
+{
+    if (!chart_) chart_ = std::make_unique<PopulationChartWindow>(populations_, MainWindow);
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
+}
+
 void RunControl::ApplyRunLock(bool locked)
 {
     // The settings of a run, the area and the cell size; Start and Break swap.
@@ -42,10 +88,11 @@ void RunControl::ApplyRunLock(bool locked)
         for (QAction* item : {New1, Open1, Save1, SaveAs1}) item->setEnabled(enabled);
         MenuEdit1->menuAction()->setEnabled(enabled);
         Start1->setEnabled(enabled);
+        Step1->setEnabled(enabled);
     };
     if (locked) {
+        for (QAction* item : {Undo1, Redo1}) item->setEnabled(false);
         ToolButton6->setEnabled(false);
-        Edit2->setEnabled(false);
         ToolButton11->setEnabled(true);
         settings(false);
         Break1->setEnabled(true);
@@ -58,6 +105,16 @@ void RunControl::ApplyRunLock(bool locked)
 }
 
 void RunControl::LifeStartExecute()
+{
+    Run(StrToIntDef(TextOf(Edit2), 0));
+}
+
+void RunControl::LifeStepExecute()
+{
+    Run(1);
+}
+
+void RunControl::Run(int limit)
 {
     if (running_) {
         // No second run inside this one; but a Start let through after a
@@ -80,20 +137,19 @@ void RunControl::LifeStartExecute()
     Raster& picture = Picture();
     const int pictureWidth = picture.Width(), pictureHeight = picture.Height();
     LifeRun run(picture, W, H, n, thresholds); // the frame and the work picture
-    int limit = StrToIntDef(TextOf(Edit2), 0);
     if (limit < 1) limit = DefaultLimit;
 
+    pace_.Start();
     for (int done = 0; done < limit; ++done) {
         const Population counts = run.Step(); // computes and shows
         ++Generation;
         ShowGenerationText();
-        StatusBar2->SetPanelText(1, FormatInt("生存:%6d ", counts.Total));
-        StatusBar2->SetPanelText(2, FormatInt("赤:%6d ", counts.Red));
-        StatusBar2->SetPanelText(3, FormatInt("緑:%6d ", counts.Green));
-        StatusBar2->SetPanelText(4, FormatInt("青:%6d ", counts.Blue));
+        ShowPopulations(counts);
         if (n == 1) Image1->repaint();
         else Image1->update();
         Application()->ProcessMessages();
+        // The last generation is not waited after: the run is over.
+        if (!StopRequest && done + 1 < limit) pace_.WaitForNextGeneration();
         if (StopRequest) {
             StopRequest = false;
             break;
@@ -110,6 +166,7 @@ void RunControl::LifeBreakExecute()
 {
     StopRequest = true;
     ApplyRunLock(false);
+    pace_.Wake();
 }
 
 namespace {

@@ -65,13 +65,12 @@ void TApplication::ShowException(const std::exception& error)
     dialogs_->ShowMessage(Title, ErrorText(error.what()), MessageIcon::Error);
 }
 
-bool TApplication::HelpCommand(int command, int data)
+bool TApplication::HelpCommand(int command, int data, QWidget* owner)
 {
-    constexpr int HelpTab = 15, ContentsTab = -3, IndexTab = -2;
     if (command != HelpTab || (data != ContentsTab && data != IndexTab)) return false;
     const std::string guide = FindHelpGuide(HelpFile);
     if (guide.empty()) return false;
-    if (!helpViewer_) helpViewer_ = std::make_unique<THelpViewer>();
+    if (!helpViewer_) helpViewer_ = std::make_unique<THelpViewer>(owner);
     helpViewer_->ShowGuide(guide, data == ContentsTab ? "contents" : "index");
     return true;
 }

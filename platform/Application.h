@@ -27,10 +27,15 @@ public:
     void ShowException(const std::exception& error);
     static std::string ErrorText(const std::string& message);
 
-    // The help engine: command 15 (show the help topics) with data -3 opens the
-    // user guide that belongs to HelpFile at its contents, -2 at its index.
-    // Anything else, or a guide that cannot be found, is refused (false).
-    bool HelpCommand(int command, int data);
+    // The help engine's requests: show the help topics at a tab.
+    static constexpr int HelpTab = 15;
+    static constexpr int ContentsTab = -3;
+    static constexpr int IndexTab = -2;
+    // HelpTab with ContentsTab opens the user guide that belongs to HelpFile
+    // at its contents, with IndexTab at its index. Anything else, or a guide
+    // that cannot be found, is refused (false). The help window first opens
+    // beside `owner`, the main window.
+    bool HelpCommand(int command, int data, QWidget* owner = nullptr);
     THelpViewer* HelpViewer() const { return helpViewer_.get(); } // null until first shown
 
     Dialogs& GetDialogs() { return *dialogs_; }

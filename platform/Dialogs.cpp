@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringList>
 #include <QUrl>
@@ -24,9 +25,8 @@ QString QtFilter(const std::string& filter)
     return entries.join(";;");
 }
 
-QFileDialog* MakeFileDialog(const FileDialogSettings& settings)
+QFileDialog* SetUp(QFileDialog* dialog, const FileDialogSettings& settings)
 {
-    auto* dialog = new QFileDialog(QApplication::activeWindow(), Q(settings.Title), Q(settings.InitialDir));
     // Qt's own dialog: the desktop's would record the file in its recent list.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setNameFilter(QtFilter(settings.Filter));
@@ -43,6 +43,27 @@ std::optional<std::string> RunFileDialog(QFileDialog* dialog)
     delete dialog;
     return chosen;
 }
+
+// The save dialog asks before it replaces an existing file, except the one
+// file it is told may be replaced without asking.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& title, const QString& folder, QString ownFile)
+        : QFileDialog(parent, title, folder), ownFile_(QFileInfo(ownFile).absoluteFilePath())
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        const bool own = !ownFile_.isEmpty() && !files.isEmpty() && QFileInfo(files.first()).absoluteFilePath() == ownFile_;
+        setOption(QFileDialog::DontConfirmOverwrite, own);
+        QFileDialog::accept();
+    }
+
+private:
+    QString ownFile_;
+};
 
 // Like the about box, centred on the screen rather than over the window.
 void CentreOnScreen(QWidget* dialog)
@@ -68,7 +89,8 @@ std::optional<TColor> Dialogs::ChooseColor(TColor initial)
 
 std::optional<std::string> Dialogs::OpenFile(const FileDialogSettings& settings)
 {
-    QFileDialog* dialog = MakeFileDialog(settings);
+    QFileDialog* dialog =
+        SetUp(new QFileDialog(QApplication::activeWindow(), Q(settings.Title), Q(settings.InitialDir)), settings);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::AnyFile); // the chosen file need not exist
     return RunFileDialog(dialog);
@@ -76,9 +98,10 @@ std::optional<std::string> Dialogs::OpenFile(const FileDialogSettings& settings)
 
 std::optional<std::string> Dialogs::SaveFile(const FileDialogSettings& settings)
 {
-    QFileDialog* dialog = MakeFileDialog(settings);
+    QFileDialog* dialog = SetUp(new SaveDialog(QApplication::activeWindow(), Q(settings.Title), Q(settings.InitialDir),
+                                               Q(settings.ReplaceWithoutAsking)),
+                                settings);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     return RunFileDialog(dialog);
 }
 
@@ -100,6 +123,20 @@ void Dialogs::ShowMessage(const std::string& caption, const std::string& text, M
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Q(caption), Q(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+}
+
+SaveChangesAnswer Dialogs::AskSaveChanges(const std::string& caption, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Warning, Q(caption), Q(text), QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* save = box.addButton("保存(&S)", QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton("保存しない(&N)", QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton("キャンセル", QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveChangesAnswer::Save;
+    if (box.clickedButton() == discard) return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Cancel;
 }
 
 void Dialogs::OpenDocument(const std::string& name)

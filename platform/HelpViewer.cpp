@@ -1,10 +1,12 @@
 #include "platform/HelpViewer.h"
 
 #include "platform/DataFiles.h"
+#include "platform/WindowPlacement.h"
 #include "base/Paths.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,7 +16,7 @@ std::string FindHelpGuide(const std::string& helpFile)
     return FindDataFile(ExtractFileDir(helpFile), "pixolen/help/guide.html");
 }
 
-THelpViewer::THelpViewer() : browser_(new QTextBrowser(this))
+THelpViewer::THelpViewer(QWidget* mainWindow) : browser_(new QTextBrowser(this)), mainWindow_(mainWindow)
 {
     setObjectName("HelpViewer");
     setWindowTitle("Pixolen ヘルプ");
@@ -47,9 +49,21 @@ THelpViewer::THelpViewer() : browser_(new QTextBrowser(this))
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* page = new QWidget(this);
+    setCentralWidget(page);
+    auto* layout = new QVBoxLayout(page);
     layout->addLayout(buttons);
     layout->addWidget(browser_);
+}
+
+void THelpViewer::showEvent(QShowEvent* event)
+{
+    // Once: later the window stays where the user put it.
+    if (!placed_ && !event->spontaneous()) {
+        placed_ = true;
+        PlaceBeside(this, mainWindow_);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void THelpViewer::ShowGuide(const std::string& guide, const char* anchor)

@@ -1,16 +1,15 @@
 #pragma once
-// Clear and the two random fills of the active area, and the generation
-// read-out they reset. Built by the main window with the controls and the
-// editor-state fields these commands may touch.
+// Clear and the two random fills of the active area; each makes a new
+// picture, so the generation counts from 0 again. Built by the main window
+// with the controls and the editor-state fields these commands may touch.
 #include "platform/Image.h"
-#include "platform/StatusBar.h"
 #include "raster/Color.h"
+#include "raster/GenerationCounter.h"
 #include "raster/Random.h"
 
 struct FillControls {
     TImage* Image1;
-    TStatusBar* StatusBar2;
-    int& Generation;
+    GenerationCounter& Generation;
     const TColor& PenColor;
     const TColor& BackColor;
     const int& nStretch;
@@ -20,7 +19,6 @@ class FillCommands : private FillControls {
 public:
     explicit FillCommands(const FillControls& controls) : FillControls(controls) {}
 
-    void ShowGenerationText();
     void ImageClearExecute();
     void ImageRandomExecute();
     void ImageCRandomExecute();

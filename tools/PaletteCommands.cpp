@@ -17,8 +17,7 @@ void PaletteCommands::palleteMouseDown(MouseButton, ShiftState, int x, int y)
     const Raster& strip = std::as_const(*pallete).Picture();
     if (!strip.Contains(x, y)) return;
     PenColor = strip.Pixel(x, y);
-    ResizePenSwatch(*penimage, PenSize + 1LL);
-    FillPenSwatch(*penimage, PenSize, PenColor);
+    RedrawPenSwatch(*penimage, PenSize, PenColor, AfterStripPress);
     StatusBar1->SetPanelText(2, RgbTextAt(strip, x, y));
 }
 
@@ -32,5 +31,5 @@ void PaletteCommands::palleteMouseMove(ShiftState shift, int x, int y)
     StatusBar1->SetPanelText(3, readout->Name);
     if (!shift.Left) return;
     PenColor = strip.Pixel(x, y);
-    FillPenSwatch(*penimage, PenSize, PenColor);
+    RedrawPenSwatch(*penimage, PenSize, PenColor, AfterStripDrag);
 }

@@ -33,8 +33,7 @@ void PenCommands::PenStamp(int x, int y)
 
 void PenCommands::DrawSwatches()
 {
-    FillPenSwatch(*penimage, PenSize + 1LL, clBlack);
-    FillPenSwatch(*penimage, PenSize, PenColor);
+    RedrawPenSwatch(*penimage, PenSize, PenColor, AtStart);
     FillBackSwatch(*backimage, BackColor);
 }
 
@@ -60,9 +59,7 @@ void PenCommands::Image1MouseUp(MouseButton, ShiftState, int, int) {}
 void PenCommands::Edit9Change()
 {
     PenSize = StrToIntDef(Edit9->text().toStdString(), 0);
-    ResizePenSwatch(*penimage, PenSize + 1LL);
-    FillPenSwatch(*penimage, PenSize + 1LL, clBlack);
-    FillPenSwatch(*penimage, PenSize, PenColor);
+    RedrawPenSwatch(*penimage, PenSize, PenColor, AfterPenSize);
 }
 
 void PenCommands::SpeedButton1Click()
@@ -89,8 +86,7 @@ void PenCommands::penimageDblClick()
     if (!chosen) return;
     PenColor = *chosen;
     StatusBar1->SetPanelText(2, ColorToString(PenColor));
-    ResizePenSwatch(*penimage, PenSize);
-    FillPenSwatch(*penimage, PenSize, PenColor);
+    RedrawPenSwatch(*penimage, PenSize, PenColor, AfterColorDialog);
 }
 
 void PenCommands::backimageDblClick()

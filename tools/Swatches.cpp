@@ -15,17 +15,18 @@ Raster& PictureOf(TImage& swatch, int width, int height)
 
 } // namespace
 
-void ResizePenSwatch(TImage& swatch, long long side)
+void RedrawPenSwatch(TImage& swatch, int penSize, TColor penColor, PenSwatchRedraw how)
 {
-    // Pen sizes are typed freely; keep the control within what the toolkit can size.
-    const int s = int(std::clamp<long long>(side, 0, QWIDGETSIZE_MAX));
-    swatch.resize(s, s);
-}
-
-void FillPenSwatch(TImage& swatch, long long side, TColor color)
-{
+    const long long side = penSize;
+    if (how.Size != SwatchSize::Kept) {
+        // Pen sizes are typed freely; keep the control within what the toolkit can size.
+        const long long shown = how.Size == SwatchSize::PenPlusOne ? side + 1 : side;
+        const int s = int(std::clamp<long long>(shown, 0, QWIDGETSIZE_MAX));
+        swatch.resize(s, s);
+    }
     Raster& picture = PictureOf(swatch, 25, 26);
-    picture.FillRect(SquareIn(picture, side), color);
+    if (how.BlackEdge) picture.FillRect(SquareIn(picture, side + 1), clBlack);
+    picture.FillRect(SquareIn(picture, side), penColor);
     swatch.update();
 }
 

@@ -69,7 +69,7 @@ TEST_F(AreaTest, NoSelectionWritesTheMessageAndChangesNothing)
 {
     StdoutCapture out;
     ListBox1->setCurrentRow(-1);
-    form->ListBox1Click();
+    form->CommandsForTests().Area.ListBox1Click();
     EXPECT_EQ(out.Text(), InvalidChoice);
     EXPECT_EQ(Edit6->text(), "320");
 }

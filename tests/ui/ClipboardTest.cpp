@@ -107,14 +107,13 @@ TEST_F(ClipboardTest, CopyThenPasteGivesThePictureBackAndResetsTheGeneration)
     Picture().FillRect({3990, 2990, 4000, 3000}, Yellow);
     const Raster before = Picture();
     Execute("ImageCopy");
-    form->ImageClearExecute();
-    State().Generation = 7;
-    form->ShowGenerationText();
+    Execute("ImageClear");
+    SetGeneration(7);
 
     Execute("ImagePaste");
     EXPECT_TRUE(dialogs->Messages.empty());
     EXPECT_TRUE(Picture() == before);
-    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(Generation(), 0);
     EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
     EXPECT_EQ(Edit6->text(), "4000");
     EXPECT_EQ(Edit7->text(), "3000");
@@ -137,7 +136,7 @@ TEST_F(ClipboardTest, PasteTakesTheImageWithItsSizeInPixels)
         const int row = ListBox1->currentRow();
         const char* counts[5] = {"", "生存: 1", "赤: 2", "緑: 3", "青: 4"};
         for (int i = 1; i < 5; ++i) StatusBar2->SetPanelText(i, counts[i]);
-        State().Generation = 3;
+        SetGeneration(3);
         const Raster pasted = RandomPicture(c.Width, c.Height, 3);
         SystemClipboard().setImage(ImageFromRaster(pasted).convertToFormat(QImage::Format_ARGB32));
 
@@ -147,14 +146,14 @@ TEST_F(ClipboardTest, PasteTakesTheImageWithItsSizeInPixels)
         EXPECT_EQ(Edit7->text(), QString::number(c.Height));
         EXPECT_EQ(AreaWidth(), c.Width);
         EXPECT_EQ(AreaHeight(), c.Height);
-        EXPECT_EQ(State().Generation, 0);
+        EXPECT_EQ(Generation(), 0);
         EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
         // What Paste leaves alone.
         for (int i = 1; i < 5; ++i) EXPECT_EQ(StatusBar2->PanelText(i), counts[i]);
         EXPECT_EQ(State().nStretch, c.CellSize);
         EXPECT_EQ(ComboBox1->currentText(), QString::number(c.CellSize));
         EXPECT_EQ(ListBox1->currentRow(), row);
-        EXPECT_EQ(State().FileName, "新規ビットマップ.bmp");
+        EXPECT_EQ(FileName(), "新規ビットマップ.bmp");
         EXPECT_EQ(StatusBar1->PanelText(0), "新規ビットマップ.bmp");
         EXPECT_EQ(State().PenColor, clWhite);
         EXPECT_EQ(State().BackColor, clBlack);
@@ -164,8 +163,7 @@ TEST_F(ClipboardTest, PasteTakesTheImageWithItsSizeInPixels)
 TEST_F(ClipboardTest, PasteWithoutAnImageChangesNothingSilently)
 {
     Picture().CopyRect(0, 0, RandomPicture(320, 240, 4), {0, 0, 320, 240});
-    State().Generation = 5;
-    form->ShowGenerationText();
+    SetGeneration(5);
     const Raster before = Picture();
     for (bool empty : {false, true}) {
         SCOPED_TRACE(empty ? "empty" : "text");
@@ -178,7 +176,7 @@ TEST_F(ClipboardTest, PasteWithoutAnImageChangesNothingSilently)
         EXPECT_TRUE(Picture() == before);
         EXPECT_EQ(Edit6->text(), "320");
         EXPECT_EQ(AreaWidth(), 320);
-        EXPECT_EQ(State().Generation, 5);
+        EXPECT_EQ(Generation(), 5);
         EXPECT_EQ(StatusBar2->PanelText(0), "世代:     5 ");
     }
 }
@@ -203,8 +201,7 @@ TEST_F(ClipboardScreenCaptureTest, CaptureCopiesTheScreenToTheTopLeftCornerOnly)
             Execute("ImagePaste");
         }
         Picture().FillRect({0, 0, 4000, 3000}, Sentinel);
-        State().Generation = 4;
-        form->ShowGenerationText();
+        SetGeneration(4);
         const Raster screen = GrabPrimaryScreen();
         if (screen.Width() == 0) GTEST_SKIP() << "this platform gives no screen contents";
         const Raster before = Picture();
@@ -226,7 +223,7 @@ TEST_F(ClipboardScreenCaptureTest, CaptureCopiesTheScreenToTheTopLeftCornerOnly)
                 }
             }
         EXPECT_GT(compared, 25000); // most of the copied rectangle, in both cases
-        EXPECT_EQ(State().Generation, 4);
+        EXPECT_EQ(Generation(), 4);
         EXPECT_EQ(StatusBar2->PanelText(0), "世代:     4 ");
     }
 }
@@ -248,7 +245,7 @@ TEST_F(ClipboardDuringRunTest, APasteEndsTheRunAndKeepsThePastedPicture)
         SCOPED_TRACE(c.Name);
         NewForm();
         form->show();
-        form->ImageRandomExecute();
+        Execute("ImageRandom");
         Raster pasted(c.Width, c.Height);
         pasted.FillRect({0, 0, c.Width, c.Height}, Blue);
         pasted.CopyRect(0, 0, RandomPicture(320, 240, 5), {0, 0, 320, 240});
@@ -266,7 +263,7 @@ TEST_F(ClipboardDuringRunTest, APasteEndsTheRunAndKeepsThePastedPicture)
         EXPECT_TRUE(dialogs->Messages.empty());
         EXPECT_FALSE(form->Running());
         EXPECT_TRUE(Picture() == pasted);
-        EXPECT_EQ(State().Generation, 0);
+        EXPECT_EQ(Generation(), 0);
         EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
         EXPECT_FALSE(State().StopRequest);
         EXPECT_TRUE(ToolButton6->isEnabled());

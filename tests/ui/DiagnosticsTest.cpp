@@ -88,7 +88,7 @@ TEST_F(DiagnosticsTest, RowFourAndTheLastRowAreDumpedInPlace)
     ExpectRowDumped(4);
     Dump("31");
     ExpectRowDumped(31);
-    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(Generation(), 0);
 }
 
 TEST_F(DiagnosticsTest, AnythingButANumberDumpsRowZero)
@@ -181,7 +181,7 @@ TEST_F(DiagnosticsTest, ControlCharactersAreTypedCharactersToo)
         {Qt::Key_Backspace, Qt::NoModifier, "\b Was Pressed"},
         {Qt::Key_Escape, Qt::NoModifier, "\x1b Was Pressed"},
         {Qt::Key_A, Qt::ControlModifier, "\x01 Was Pressed"},
-        {Qt::Key_Z, Qt::ControlModifier, "\x1a Was Pressed"},
+        {Qt::Key_B, Qt::ControlModifier, "\x02 Was Pressed"}, // Ctrl+Z is undo's
     };
     for (const auto& c : cases) {
         dialogs->Messages.clear();

@@ -20,12 +20,14 @@ public:
     std::deque<std::optional<TColor>> Colors;
     std::deque<std::optional<std::string>> OpenNames, SaveNames;
     std::deque<std::optional<std::string>> InputAnswers; // nullopt: cancelled
+    std::deque<SaveChangesAnswer> SaveChangesAnswers;     // empty: not saved, go on
 
     // What was asked.
     std::vector<TColor> ColorStarts;
     std::vector<FileDialogSettings> OpenRequests, SaveRequests;
     std::vector<std::string> InputCaptions, InputPrompts;
     std::vector<ShownMessage> Messages;
+    std::vector<ShownMessage> SaveChangesQuestions;
     std::vector<std::string> OpenedDocuments;
 
     std::optional<TColor> ChooseColor(TColor initial) override
@@ -52,6 +54,14 @@ public:
     void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override
     {
         Messages.push_back({caption, text, icon});
+    }
+    SaveChangesAnswer AskSaveChanges(const std::string& caption, const std::string& text) override
+    {
+        SaveChangesQuestions.push_back({caption, text, MessageIcon::None});
+        if (SaveChangesAnswers.empty()) return SaveChangesAnswer::Discard;
+        const SaveChangesAnswer answer = SaveChangesAnswers.front();
+        SaveChangesAnswers.pop_front();
+        return answer;
     }
     void OpenDocument(const std::string& name) override { OpenedDocuments.push_back(name); }
 

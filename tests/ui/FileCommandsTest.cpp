@@ -66,7 +66,7 @@ protected:
 
     void ExpectFileNameShown(const std::string& name)
     {
-        EXPECT_EQ(State().FileName, name);
+        EXPECT_EQ(FileName(), name);
         EXPECT_EQ(StatusBar1->PanelText(0), name);
         EXPECT_EQ(StatusBar1->Hint(), name);
     }
@@ -99,8 +99,7 @@ TEST_F(FileCommandsTest, OpenCentresOrCutsEachAxisAndTouchesNothingElse)
             Execute("ImageZoom");
             ASSERT_EQ(AreaWidth(), 320 * c.CellSize);
         }
-        State().Generation = 42;
-        form->ShowGenerationText();
+        SetGeneration(42);
         FillWholePicture(Sentinel);
         const Raster file = RandomPicture(c.FileWidth, c.FileHeight, 1);
         const std::string path = Path("placement.bmp");
@@ -116,7 +115,7 @@ TEST_F(FileCommandsTest, OpenCentresOrCutsEachAxisAndTouchesNothingElse)
         EXPECT_TRUE(dialogs->Messages.empty());
         ExpectFileNameShown(path);
         // Open leaves the run state and the area alone.
-        EXPECT_EQ(State().Generation, 42);
+        EXPECT_EQ(Generation(), 42);
         EXPECT_EQ(StatusBar2->PanelText(0), "世代:    42 ");
         EXPECT_EQ(AreaWidth(), 320 * c.CellSize);
         EXPECT_EQ(AreaHeight(), 240 * c.CellSize);
@@ -260,14 +259,14 @@ TEST_F(FileCommandsTest, NewClearsTheAreaResetsTheNameAndKeepsTheRasterSize)
     ASSERT_EQ(Picture().Width(), 200);
     Picture().FillRect({0, 0, 200, 150}, Red);
     State().BackColor = Blue;
-    State().Generation = 9;
+    SetGeneration(9);
 
     Execute("FileNew");
     ExpectFileNameShown(DefaultName);
     Raster expected(200, 150);
     expected.FillRect({0, 0, 200, 150}, Blue);
     EXPECT_TRUE(Picture() == expected);
-    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(Generation(), 0);
     EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
 }
 

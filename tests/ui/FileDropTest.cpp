@@ -41,7 +41,7 @@ TEST_F(FileDropTest, DroppedFileIsPlacedNamedAndReportedAsOpenDoes)
     const TColor before = Picture().Pixel(156, 117);
 
     EXPECT_TRUE(Drop({Path("small.bmp")}));
-    EXPECT_EQ(State().FileName, Path("small.bmp"));
+    EXPECT_EQ(FileName(), Path("small.bmp"));
     EXPECT_EQ(Panel(StatusBar1, 0), Path("small.bmp"));
     EXPECT_EQ(Picture().Pixel(157, 117), RGB(200, 10, 10)) << "centred in the 320 by 240 area";
     EXPECT_EQ(Picture().Pixel(156, 117), before);
@@ -49,7 +49,7 @@ TEST_F(FileDropTest, DroppedFileIsPlacedNamedAndReportedAsOpenDoes)
 
     std::ofstream(Path("text.bmp")) << "this file is plain text, not a bitmap";
     EXPECT_TRUE(Drop({Path("text.bmp")}));
-    EXPECT_EQ(State().FileName, Path("text.bmp")) << "named before it is read, as Open does";
+    EXPECT_EQ(FileName(), Path("text.bmp")) << "named before it is read, as Open does";
     ASSERT_EQ(dialogs->Messages.size(), 1u);
     EXPECT_EQ(dialogs->LastMessage(), "ビットマップイメージが不正です.");
     EXPECT_EQ(Picture().Pixel(157, 117), RGB(200, 10, 10));
@@ -60,14 +60,14 @@ TEST_F(FileDropTest, DropIsRefusedWhileTheRunLockHoldsOpenAndForSeveralFiles)
     SaveBmpFile(Raster(5, 5), Path("a.bmp"));
     SaveBmpFile(Raster(5, 5), Path("b.bmp"));
     EXPECT_FALSE(Drop({Path("a.bmp"), Path("b.bmp")}));
-    EXPECT_EQ(State().FileName, DefaultFileName);
+    EXPECT_EQ(FileName(), DefaultFileName);
 
-    form->ApplyRunLock(true);
+    form->CommandsForTests().Run.ApplyRunLock(true);
     EXPECT_FALSE(Drop({Path("a.bmp")}));
-    EXPECT_EQ(State().FileName, DefaultFileName);
+    EXPECT_EQ(FileName(), DefaultFileName);
     EXPECT_TRUE(dialogs->Messages.empty());
 
-    form->ApplyRunLock(false);
+    form->CommandsForTests().Run.ApplyRunLock(false);
     EXPECT_TRUE(Drop({Path("a.bmp")}));
-    EXPECT_EQ(State().FileName, Path("a.bmp"));
+    EXPECT_EQ(FileName(), Path("a.bmp"));
 }

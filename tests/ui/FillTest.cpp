@@ -25,9 +25,9 @@ std::set<TColor> ColoursIn(const Raster& r, int W, int H)
 TEST_F(FillTest, RandomFillUsesPenAndBackgroundAndIsTheSameAtEveryStart)
 {
     StatusBar2->SetPanelText(0, "世代:    99 ");
-    State().Generation = 99;
+    SetGeneration(99);
     QTest::mouseClick(ToolButton13, Qt::LeftButton);
-    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(Generation(), 0);
     EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
     const Raster first = Picture();
     EXPECT_EQ(ColoursIn(first, 320, 240), (std::set<TColor>{clBlack, clWhite}));
@@ -39,10 +39,10 @@ TEST_F(FillTest, RandomFillUsesPenAndBackgroundAndIsTheSameAtEveryStart)
 
     // A second window starts the generator at the same place.
     TForm1 another;
-    another.ImageRandomExecute();
+    another.ExecuteForTests("ImageRandom");
     EXPECT_TRUE(PictureOf(another) == first);
     // The next fill continues the sequence.
-    form->ImageRandomExecute();
+    Execute("ImageRandom");
     EXPECT_FALSE(Picture() == first);
 }
 
@@ -50,9 +50,9 @@ TEST_F(FillTest, BackgroundWhitePenBlackGivesBlackCellsOnWhite)
 {
     State().BackColor = clWhite;
     State().PenColor = clBlack;
-    form->ImageRandomExecute();
+    Execute("ImageRandom");
     EXPECT_EQ(ColoursIn(Picture(), 320, 240), (std::set<TColor>{clBlack, clWhite}));
-    form->ImageClearExecute();
+    Execute("ImageClear");
     EXPECT_EQ(ColoursIn(Picture(), 320, 240), (std::set<TColor>{clWhite}));
 }
 
@@ -61,8 +61,8 @@ TEST_F(FillTest, CellsAtSizeEightAreWholeSquaresOnTheGrid)
     ComboBox1->setEditText("8");
     Execute("ImageZoom");
     ASSERT_EQ(State().nStretch, 8);
-    for (auto fill : {&TForm1::ImageRandomExecute, &TForm1::ImageCRandomExecute}) {
-        (form.get()->*fill)();
+    for (const char* fill : {"ImageRandom", "ImageCRandom"}) {
+        Execute(fill);
         const Raster& p = Picture();
         for (int y = 0; y < 1920; ++y)
             for (int x = 0; x < 2560; ++x) ASSERT_EQ(p.Pixel(x, y), p.Pixel(x - x % 8, y - y % 8)) << x << "," << y;
@@ -74,9 +74,9 @@ TEST_F(FillTest, ColourFillsInTheSameSecondAgree)
     // Retry across a change of second, which is rare but possible.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const auto second = std::time(nullptr);
-        form->ImageCRandomExecute();
+        Execute("ImageCRandom");
         const Raster first = Picture();
-        form->ImageCRandomExecute();
+        Execute("ImageCRandom");
         if (std::time(nullptr) != second) continue;
         EXPECT_TRUE(Picture() == first);
         EXPECT_GT(ColoursIn(first, 320, 240).size(), 1000u);
@@ -88,11 +88,11 @@ TEST_F(FillTest, ColourFillsInTheSameSecondAgree)
 TEST_F(FillTest, AnEmptyAreaPaintsNothingButResetsTheGeneration)
 {
     SetAreaSize(0, 0);
-    State().Generation = 5;
+    SetGeneration(5);
     State().BackColor = clWhite;
-    form->ImageClearExecute();
-    form->ImageRandomExecute();
-    EXPECT_EQ(State().Generation, 0);
+    Execute("ImageClear");
+    Execute("ImageRandom");
+    EXPECT_EQ(Generation(), 0);
     EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");
     EXPECT_EQ(Picture().Pixel(0, 0), 0u);
 }
@@ -105,18 +105,18 @@ TEST_F(FillTest, AnAreaFarLargerThanThePictureCostsOnlyThePicturesCells)
     TForm1 reference;
     FindControl<TImage>(reference, "Image1")->resize(4000, 3000);
     SetAreaSize(16777215, 16777215);
-    form->ImageRandomExecute();
-    reference.ImageRandomExecute();
+    Execute("ImageRandom");
+    reference.ExecuteForTests("ImageRandom");
     EXPECT_TRUE(Picture() == PictureOf(reference));
     SetAreaSize(16777215, 240); // the case that took a minute
     FindControl<TImage>(reference, "Image1")->resize(4000, 240);
-    form->ImageRandomExecute();
-    reference.ImageRandomExecute();
+    Execute("ImageRandom");
+    reference.ExecuteForTests("ImageRandom");
     EXPECT_TRUE(Picture() == PictureOf(reference));
     for (int attempt = 0; attempt < 3; ++attempt) { // both colour fills in the same second
         const auto second = std::time(nullptr);
-        form->ImageCRandomExecute();
-        reference.ImageCRandomExecute();
+        Execute("ImageCRandom");
+        reference.ExecuteForTests("ImageCRandom");
         if (std::time(nullptr) != second) continue;
         EXPECT_TRUE(Picture() == PictureOf(reference));
         return;

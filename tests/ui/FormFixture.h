@@ -5,6 +5,8 @@
 // accessor.
 #include "app/Unit1.h"
 #include "io/FileCommands.h"
+#include "life/RunControl.h"
+#include "raster/AreaCommands.h"
 #include "platform/Application.h"
 #include "tests/ui/FakeDialogs.h"
 
@@ -116,6 +118,10 @@ protected:
     T* Find(const char* name) const { return FindControl<T>(*form, name); }
 
     EditorState& State() const { return form->StateForTests(); }
+    int Generation() const { return form->CommandsForTests().Run.CurrentGeneration(); }
+    void SetGeneration(int count) { form->CommandsForTests().Run.SetGeneration(count); }
+    const std::string& FileName() const { return form->CommandsForTests().Files.CurrentFileName(); }
+    const ScrollBoxMargins& Margins() const { return form->MarginsForTests(); }
     void Execute(const char* action) { form->ExecuteForTests(action); }
     // The active area is the drawing surface's size; its picture is the Raster.
     Raster& Picture() const { return Image1->Picture(); }

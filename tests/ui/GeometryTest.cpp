@@ -23,10 +23,10 @@ TEST_F(GeometryTest, MarginsComeFromTheStoredLayout)
     // The stored place and size are the outer ones, frame included.
     EXPECT_NE(form->frameGeometry().size(), form->size()) << "the platform shows no frame";
     EXPECT_EQ(form->frameGeometry(), QRect(209, 101, 416, 513));
-    EXPECT_EQ(State().MarginTop, 168);
-    EXPECT_EQ(State().MarginLeft, 16);
-    EXPECT_EQ(State().MarginRight, 39);
-    EXPECT_EQ(State().MarginBottom, 96);
+    EXPECT_EQ(Margins().MarginTop, 168);
+    EXPECT_EQ(Margins().MarginLeft, 16);
+    EXPECT_EQ(Margins().MarginRight, 39);
+    EXPECT_EQ(Margins().MarginBottom, 96);
     EXPECT_EQ(ScrollBox1->geometry(), QRect(16, 168, 361, 249));
 }
 
@@ -82,8 +82,8 @@ TEST_F(GeometryTest, DockingNeverChangesTheMargins)
     form->CoolBar1DockDrop(ToolBar1);
     Application()->ProcessMessages();
     ASSERT_GT(CoolBar1->height(), 33);
-    EXPECT_EQ(State().MarginTop, 168);
-    EXPECT_EQ(State().MarginBottom, 96);
+    EXPECT_EQ(Margins().MarginTop, 168);
+    EXPECT_EQ(Margins().MarginBottom, 96);
     ResizeOuter(516, 613);
     EXPECT_EQ(ScrollBox1->geometry(), QRect(16, 168, 461, 349));
 }

@@ -3,7 +3,9 @@
 #include "tests/ui/FormFixture.h"
 #include "tests/TempFolder.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -97,6 +99,33 @@ TEST_F(HelpTest, ContentsFallsBackInOrderAndIndexNeverOpensTheDocument)
     EXPECT_TRUE(dialogs->OpenedDocuments.empty());
     EXPECT_EQ(fs::current_path(), fs::temp_directory_path());
     EXPECT_TRUE(dialogs->Messages.empty()) << "nothing is reported";
+}
+
+using HelpWindowTest = FormTest;
+
+TEST_F(HelpWindowTest, IsAWindowWithATitleOpenedBesideTheMainWindow)
+{
+    const QRect screen = form->screen()->availableGeometry();
+    struct Case { const char* name; QRect main; };
+    const Case cases[] = {
+        {"room on the right", QRect(screen.left(), screen.top(), screen.width() / 3, screen.height() / 2)},
+        {"room on the left", QRect(screen.right() - screen.width() / 3, screen.top(), screen.width() / 3, screen.height() / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->setGeometry(c.main);
+        Application()->ProcessMessages();
+        THelpViewer viewer(form.get());
+        viewer.ShowGuide(FindHelpGuide(Application()->HelpFile), "contents");
+        Application()->ProcessMessages();
+        EXPECT_TRUE(viewer.isWindow());
+        EXPECT_EQ(viewer.windowTitle(), "Pixolen ヘルプ");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&viewer);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Window) << "a window, not a filler";
+        EXPECT_FALSE(viewer.frameGeometry().intersects(form->frameGeometry()));
+        EXPECT_TRUE(screen.contains(viewer.frameGeometry()));
+    }
 }
 
 using HelpExitTest = FormTest;

@@ -73,24 +73,24 @@ TEST_F(RunControlTest, TheLockIsAppliedDuringARunAndReleasedByBreak)
     EXPECT_EQ(during, Expected(true));
     EXPECT_TRUE(outsideTheLock);
     EXPECT_EQ(LockState(), Expected(false));
-    EXPECT_EQ(State().Generation, 1);
+    EXPECT_EQ(Generation(), 1);
     EXPECT_FALSE(State().StopRequest);
 }
 
 TEST_F(RunControlTest, LimitsRunExactlyOrFallBackTo100000)
 {
     Run("5");
-    EXPECT_EQ(State().Generation, 5);
+    EXPECT_EQ(Generation(), 5);
     EXPECT_EQ(LockState(), Expected(false)); // the end by the limit releases the lock
     Run("5");
     EXPECT_EQ(StatusBar2->PanelText(0), "世代:    10 ");
 
     for (const char* limit : {"0", "", "-3", "99999999999"}) {
-        State().Generation = 0;
+        SetGeneration(0);
         Run(limit, [&] {
-            if (State().Generation == 12) Execute("LifeBreak");
+            if (Generation() == 12) Execute("LifeBreak");
         });
-        EXPECT_EQ(State().Generation, 12) << limit;
+        EXPECT_EQ(Generation(), 12) << limit;
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(RunControlTest, ReadoutsShowTheGenerationAndThePopulations)
 
 TEST_F(RunControlTest, ThresholdsAt255LeaveEveryCellBlack)
 {
-    form->ImageCRandomExecute();
+    Execute("ImageCRandom");
     for (QLineEdit* box : {Edit3, Edit4, Edit5}) box->setText("255");
     Run("1");
     EXPECT_EQ(StatusBar2->PanelText(1), "生存:     0 ");
@@ -132,7 +132,7 @@ TEST_F(RunControlTest, AThresholdThatIsNoIntegerReportsAndLocksNothing)
     EXPECT_EQ(dialogs->Messages[0].Text, "'' は整数ではありません.");
     EXPECT_EQ(dialogs->Messages[0].Icon, MessageIcon::Error);
     EXPECT_EQ(LockState(), Expected(false));
-    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(Generation(), 0);
     EXPECT_EQ(Picture().Pixel(0, 0), clWhite); // no frame drawn
 }
 
@@ -142,7 +142,7 @@ TEST_F(RunControlTest, ABreakAfterTheRunDoesNotCutTheNextOneShort)
     Execute("LifeBreak");
     EXPECT_TRUE(State().StopRequest);
     Run("4");
-    EXPECT_EQ(State().Generation, 6);
+    EXPECT_EQ(Generation(), 6);
     EXPECT_FALSE(State().StopRequest);
 }
 
@@ -151,7 +151,7 @@ TEST_F(RunControlTest, ClearDuringARunRestartsTheCount)
     std::vector<std::string> seen;
     Run("0", [&] {
         seen.push_back(StatusBar2->PanelText(0));
-        if (State().Generation == 3) QTest::mouseClick(ToolButton12, Qt::LeftButton);
+        if (Generation() == 3) QTest::mouseClick(ToolButton12, Qt::LeftButton);
         if (seen.size() == 5) Execute("LifeBreak");
     });
     EXPECT_EQ(seen[2], "世代:     3 ");
@@ -163,9 +163,9 @@ TEST_F(RunControlTest, StartInsideARunStartsNoSecondRun)
     int pauses = 0;
     Run("3", [&] {
         ++pauses;
-        form->LifeStartExecute();
+        Execute("LifeStart");
     });
-    EXPECT_EQ(State().Generation, 3);
+    EXPECT_EQ(Generation(), 3);
     EXPECT_GE(pauses, 3);
 }
 
@@ -174,37 +174,37 @@ TEST_F(RunControlTest, StartInsideARunStartsNoSecondRun)
 TEST_F(RunControlTest, AStartAfterABreakInOnePauseRunsOnceTheRunHasEnded)
 {
     Run("5", [&] {
-        if (State().Generation != 2 || !ToolButton11->isEnabled()) return;
+        if (Generation() != 2 || !ToolButton11->isEnabled()) return;
         QTest::mouseClick(ToolButton11, Qt::LeftButton);
         QTest::mouseClick(ToolButton6, Qt::LeftButton);
     });
-    EXPECT_EQ(State().Generation, 2);
+    EXPECT_EQ(Generation(), 2);
     EXPECT_EQ(LockState(), Expected(false));
     Application()->ProcessMessages(); // the message loop takes the Start up
-    EXPECT_EQ(State().Generation, 7);
+    EXPECT_EQ(Generation(), 7);
     EXPECT_EQ(LockState(), Expected(false));
     Application()->ProcessMessages();
-    EXPECT_EQ(State().Generation, 7); // once
+    EXPECT_EQ(Generation(), 7); // once
 }
 
 TEST_F(RunControlTest, APasteThatChangesThePictureSizeEndsTheRun)
 {
     Run("0", [&] {
-        if (State().Generation == 2) {
+        if (Generation() == 2) {
             Image1->SetPicture(Raster(200, 150));
             SetAreaSize(200, 150);
         }
     });
-    EXPECT_EQ(State().Generation, 2);
+    EXPECT_EQ(Generation(), 2);
     EXPECT_EQ(LockState(), Expected(false));
 }
 
 TEST_F(RunControlTest, ClosingTheWindowEndsTheRunWithoutAnError)
 {
     Run("0", [&] {
-        if (State().Generation == 2) form->close();
+        if (Generation() == 2) form->close();
     });
-    EXPECT_EQ(State().Generation, 2);
+    EXPECT_EQ(Generation(), 2);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(dialogs->Messages.empty());
 }

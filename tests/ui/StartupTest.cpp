@@ -19,11 +19,11 @@ using StartupTest = FormTest;
 
 TEST_F(StartupTest, EditorStateAndControlsHaveTheirStartValues)
 {
-    EXPECT_EQ(State().FileName, "新規ビットマップ.bmp");
+    EXPECT_EQ(FileName(), "新規ビットマップ.bmp");
     EXPECT_EQ(State().PenColor, 0xFFFFFFu);
     EXPECT_EQ(State().BackColor, 0u);
     EXPECT_EQ(State().PenSize, 4);
-    EXPECT_EQ(State().Generation, 0);
+    EXPECT_EQ(Generation(), 0);
     EXPECT_FALSE(State().StopRequest);
     EXPECT_EQ(State().nStretch, 1);
     EXPECT_EQ(State().BaseWidth, 4000);
