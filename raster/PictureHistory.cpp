@@ -1,5 +1,7 @@
 #include "raster/PictureHistory.h"
 
+#include "base/AlignedAllocator.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -7,11 +9,35 @@
 
 namespace {
 
+constexpr std::size_t BlockAlignment = 64;
+
 Rect WholeOf(const Raster& picture) { return {0, 0, picture.Width(), picture.Height()}; }
 
 int Tiles(int size, int tile) { return size <= 0 ? 0 : (size - 1) / tile + 1; }
 
 } // namespace
+
+PictureHistory::Block::Block(std::size_t capacity)
+    : data_(static_cast<std::uint8_t*>(AllocateAligned(capacity, BlockAlignment))), capacity_(capacity)
+{
+}
+
+PictureHistory::Block::~Block()
+{
+    if (data_) FreeAligned(data_, capacity_, BlockAlignment);
+}
+
+PictureHistory::Block::Block(Block&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), capacity_(std::exchange(other.capacity_, 0))
+{
+}
+
+PictureHistory::Block& PictureHistory::Block::operator=(Block&& other) noexcept
+{
+    std::swap(data_, other.data_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+}
 
 PictureHistory::PictureHistory(std::size_t maxBytes, TileShape tile)
     : maxBytes_(maxBytes), tile_{std::max(tile.Width, 1), std::max(tile.Height, 1)}
@@ -52,6 +78,7 @@ void PictureHistory::EndStep(StepState after)
     Raster& picture = *picture_;
     picture.RemoveTouchGuard(this);
     picture_ = nullptr;
+    FreeSpare();
     const bool resized = picture.Width() != open_.widthBefore || picture.Height() != open_.heightBefore;
     try {
         if (resized && !abandoned_ && !open_.replaced) KeepWholeOld();
@@ -102,18 +129,8 @@ void PictureHistory::ReplacePicture(Raster& picture, Raster replacement)
     quiet_ = false;
     if (!abandoned_ && !open_.replaced) {
         try {
-            if (picture.Width() != open_.widthBefore || picture.Height() != open_.heightBefore) {
-                KeepWholeOld();
-            } else {
-                if (!Changed()) FirstChange();
-                // The old picture moves into the step; its kept tiles go back into it.
-                Raster old(std::move(picture));
-                for (Tile& tile : open_.tiles) SwapTile(old, tile);
-                open_.tiles = std::vector<Tile>();
-                open_.bytes = old.SizeBytes() + saved_.size();
-                open_.whole = std::move(old);
-                open_.replaced = true;
-            }
+            if (picture.Width() != open_.widthBefore || picture.Height() != open_.heightBefore) KeepWholeOld();
+            else KeepWhole(std::move(picture)); // moved, not copied
         } catch (const std::bad_alloc&) {
             Abandon();
         }
@@ -135,43 +152,109 @@ void PictureHistory::BeforeTouch(Rect r)
         if (savedCount_ == saved_.size()) return;
         const int firstX = r.Left / tile_.Width, lastX = (r.Right - 1) / tile_.Width;
         const int firstY = r.Top / tile_.Height, lastY = (r.Bottom - 1) / tile_.Height;
-        for (int ty = firstY; ty <= lastY; ++ty)
-            for (int tx = firstX; tx <= lastX; ++tx) {
-                const int index = ty * tilesAcross_ + tx;
-                if (!saved_[std::size_t(index)]) SaveTile(index);
+        // Neighbouring tiles not kept yet are kept together, as one run: a
+        // touch across the whole width copies whole rows in one piece.
+        for (int ty = firstY; ty <= lastY; ++ty) {
+            const std::uint8_t* kept = saved_.data() + std::size_t(ty) * std::size_t(tilesAcross_);
+            for (int tx = firstX; tx <= lastX;) {
+                if (kept[tx]) {
+                    ++tx;
+                    continue;
+                }
+                int end = tx + 1;
+                while (end <= lastX && !kept[end]) ++end;
+                SaveTiles(ty, tx, end);
+                tx = end;
             }
+        }
     } catch (const std::bad_alloc&) {
         Abandon();
     }
 }
 
-void PictureHistory::SaveTile(int index)
+void PictureHistory::SaveTiles(int row, int first, int end)
 {
     const Raster& picture = *picture_;
-    const int left = index % tilesAcross_ * tile_.Width, top = index / tilesAcross_ * tile_.Height;
-    const Rect area{left, top, std::min(left + tile_.Width, picture.Width()),
-                    std::min(top + tile_.Height, picture.Height())};
+    Rect area{first * tile_.Width, row * tile_.Height, std::min(end * tile_.Width, picture.Width()),
+              std::min((row + 1) * tile_.Height, picture.Height())};
     const std::size_t rowBytes = std::size_t(area.Right - area.Left) * 3;
-    const std::size_t bytes = rowBytes * std::size_t(area.Bottom - area.Top);
     if (!Changed()) FirstChange();
-    Tile tile{area, std::make_unique_for_overwrite<std::uint8_t[]>(bytes)};
-    const std::uint8_t* from = picture.Bits() + std::size_t(top) * picture.Stride() + std::size_t(left) * 3;
-    for (int y = area.Top; y < area.Bottom; ++y, from += picture.Stride())
-        std::memcpy(tile.pixels.get() + std::size_t(y - area.Top) * rowBytes, from, rowBytes);
-    open_.tiles.push_back(std::move(tile));
-    saved_[std::size_t(index)] = 1;
-    ++savedCount_;
-    open_.bytes += bytes + sizeof(Tile);
+    // As many rows as the block has room for; the rest goes on in the next.
+    while (area.Top < area.Bottom) {
+        const int rows = RoomForRows(rowBytes, area.Bottom - area.Top);
+        std::uint8_t* to = open_.blocks.back().Data() + open_.lastBlockUsed;
+        const Rect part{area.Left, area.Top, area.Right, area.Top + rows};
+        open_.tiles.push_back({part, to});
+        open_.lastBlockUsed += rowBytes * std::size_t(rows);
+        open_.bytes += sizeof(Tile);
+        const std::uint8_t* from = picture.Bits() + std::size_t(part.Top) * picture.Stride() + std::size_t(part.Left) * 3;
+        if (rowBytes == picture.Stride()) {
+            std::memcpy(to, from, rowBytes * std::size_t(rows));
+        } else {
+            for (int y = part.Top; y < part.Bottom; ++y, from += picture.Stride(), to += rowBytes)
+                std::memcpy(to, from, rowBytes);
+        }
+        area.Top = part.Bottom;
+    }
+    std::fill_n(saved_.data() + std::size_t(row) * std::size_t(tilesAcross_) + first, end - first, 1);
+    savedCount_ += std::size_t(end - first);
+}
+
+int PictureHistory::RoomForRows(std::size_t rowBytes, int rows)
+{
+    Step& step = open_;
+    if (!step.blocks.empty()) {
+        const std::size_t free = step.blocks.back().Capacity() - step.lastBlockUsed;
+        if (free >= rowBytes) return int(std::min<std::size_t>(std::size_t(rows), free / rowBytes));
+    }
+    std::size_t held = 0;
+    for (const Block& block : step.blocks) held += block.Capacity();
+    // A quarter more each time, or the rows asked for: little lies unused.
+    std::size_t capacity = std::max(rowBytes * std::size_t(rows), std::min(held / 4, LargeBlockBytes));
+    // Room made by dropping old steps comes as their blocks, already in memory.
+    const auto largestSpare = [&] {
+        const auto largest = std::max_element(spare_.begin(), spare_.end(),
+                                              [](const Block& a, const Block& b) { return a.Capacity() < b.Capacity(); });
+        return largest != spare_.end() && largest->Capacity() >= rowBytes ? largest : spare_.end();
+    };
+    std::size_t keep = NoStep;
+    while (largestSpare() == spare_.end() && BytesHeld() + capacity > maxBytes_ && DropOne(keep)) {
+    }
+    if (const auto spare = largestSpare(); spare != spare_.end()) {
+        capacity = spare->Capacity();
+        step.blocks.push_back(std::move(*spare));
+        spare_.erase(spare);
+        spareBytes_ -= capacity;
+    } else {
+        step.blocks.emplace_back(capacity);
+    }
+    step.bytes += capacity;
+    step.lastBlockUsed = 0;
     Trim(NoStep);
+    return int(std::min<std::size_t>(std::size_t(rows), capacity / rowBytes));
 }
 
 void PictureHistory::FirstChange()
 {
     // The steps that could have been redone lead from a state that is gone.
     while (steps_.size() > cursor_) {
-        heldBytes_ -= steps_.back().bytes;
+        Release(steps_.back());
         steps_.pop_back();
     }
+}
+
+void PictureHistory::KeepWhole(Raster old)
+{
+    if (!Changed()) FirstChange();
+    // The kept tiles go back into it: it becomes the picture as the step began.
+    for (Tile& tile : open_.tiles) SwapTile(old, tile);
+    open_.tiles = std::vector<Tile>();
+    open_.blocks = std::vector<Block>();
+    open_.lastBlockUsed = 0;
+    open_.bytes = old.SizeBytes() + saved_.size();
+    open_.whole = std::move(old);
+    open_.replaced = true;
+    Trim(NoStep);
 }
 
 void PictureHistory::KeepWholeOld()
@@ -181,41 +264,69 @@ void PictureHistory::KeepWholeOld()
         Abandon();
         return;
     }
-    if (!Changed()) FirstChange();
-    Raster old(open_.widthBefore, open_.heightBefore);
-    for (Tile& tile : open_.tiles) SwapTile(old, tile);
-    open_.tiles = std::vector<Tile>();
-    open_.bytes = old.SizeBytes() + saved_.size();
-    open_.whole = std::move(old);
-    open_.replaced = true;
-    Trim(NoStep);
+    KeepWhole(Raster(open_.widthBefore, open_.heightBefore));
 }
 
 void PictureHistory::Abandon()
 {
     abandoned_ = true;
     open_.tiles = std::vector<Tile>();
+    open_.blocks = std::vector<Block>();
     open_.whole = Raster();
     open_.replaced = false;
     open_.bytes = saved_.size();
     steps_.clear();
     cursor_ = 0;
     heldBytes_ = 0;
+    FreeSpare();
+}
+
+bool PictureHistory::DropOne(std::size_t& keep)
+{
+    if (cursor_ > 0 && keep != 0) {
+        Release(steps_.front());
+        baseRevision_ = steps_.front().revision;
+        steps_.pop_front();
+        --cursor_;
+        if (keep != NoStep) --keep;
+        return true;
+    }
+    if (steps_.size() > cursor_ && keep != steps_.size() - 1) {
+        Release(steps_.back());
+        steps_.pop_back();
+        return true;
+    }
+    return false;
+}
+
+void PictureHistory::Release(Step& step)
+{
+    heldBytes_ -= step.bytes;
+    if (depth_ == 0) return;
+    for (Block& block : step.blocks) {
+        try {
+            const std::size_t capacity = block.Capacity();
+            spare_.push_back(std::move(block));
+            spareBytes_ += capacity;
+        } catch (const std::bad_alloc&) {
+            return; // freed with the step instead
+        }
+    }
+}
+
+void PictureHistory::FreeSpare()
+{
+    spare_ = std::vector<Block>();
+    spareBytes_ = 0;
 }
 
 void PictureHistory::Trim(std::size_t keep)
 {
     while (BytesHeld() > maxBytes_) {
-        if (cursor_ > 0 && keep != 0) {
-            heldBytes_ -= steps_.front().bytes;
-            baseRevision_ = steps_.front().revision;
-            steps_.pop_front();
-            --cursor_;
-            if (keep != NoStep) --keep;
-        } else if (steps_.size() > cursor_ && keep != steps_.size() - 1) {
-            heldBytes_ -= steps_.back().bytes;
-            steps_.pop_back();
-        } else {
+        if (!spare_.empty()) {
+            spareBytes_ -= spare_.back().Capacity();
+            spare_.pop_back();
+        } else if (!DropOne(keep)) {
             break;
         }
     }
@@ -275,6 +386,7 @@ void PictureHistory::Clear()
     steps_.clear();
     cursor_ = 0;
     heldBytes_ = 0;
+    FreeSpare();
     baseRevision_ = nextRevision_++;
 }
 
@@ -290,7 +402,11 @@ void PictureHistory::SwapTile(Raster& picture, Tile& tile)
     picture.MarkTouched(area);
     const std::size_t rowBytes = std::size_t(area.Right - area.Left) * 3;
     std::uint8_t* at = picture.Bits() + std::size_t(area.Top) * picture.Stride() + std::size_t(area.Left) * 3;
-    std::uint8_t* kept = tile.pixels.get();
+    std::uint8_t* kept = tile.pixels;
+    if (rowBytes == picture.Stride()) {
+        std::swap_ranges(at, at + rowBytes * std::size_t(area.Bottom - area.Top), kept);
+        return;
+    }
     for (int y = area.Top; y < area.Bottom; ++y, at += picture.Stride(), kept += rowBytes)
         std::swap_ranges(at, at + rowBytes, kept);
 }

@@ -7,14 +7,15 @@
 // keeps the old picture itself, moved, not copied.
 //
 // Each step also carries the caller's small state before and after it (the
-// generation and what else undo has to give back with the pixels).
+// generation and what else undo has to give back with the pixels). The steps
+// together hold at most the bound given: the oldest go first, and the newest
+// (or the open one) stays even when alone it is over.
 #include "raster/Raster.h"
 #include "raster/Rect.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     static constexpr std::size_t DefaultMaxBytes = std::size_t(1) << 30;
     // The tile a step copies at a time; the picture is cut into a grid of them
     // from (0, 0), the last column and row narrower where the size says so.
+    // Square tiles keep a stroke in any direction small; neighbouring tiles
+    // touched together are copied as one run, so a touch of the whole width
+    // copies whole rows and the grid costs a run's step nothing.
     struct TileShape {
         int Width = 64;
         int Height = 64;
@@ -83,16 +87,41 @@ public:
 
     std::size_t UndoCount() const { return cursor_; }
     std::size_t RedoCount() const { return steps_.size() - cursor_; }
-    // Pixels and the records of the kept tiles, the open step included.
-    std::size_t BytesHeld() const { return heldBytes_ + (depth_ > 0 ? open_.bytes : 0); }
+    // The blocks and records of the kept tiles and the kept whole pictures,
+    // the open step's included.
+    std::size_t BytesHeld() const { return heldBytes_ + spareBytes_ + (depth_ > 0 ? open_.bytes : 0); }
     std::size_t MaxBytes() const { return maxBytes_; }
 
 private:
-    struct Tile {
+    // Tiles are packed into blocks, row by row: each block of a step is a
+    // quarter of what its blocks hold already (or the run of tiles at hand),
+    // and a run goes on in the next block where one ends, so a stroke holds
+    // little more than its tiles, and a large step goes on in blocks of
+    // LargeBlockBytes, small enough that the end of the last one, unused, is
+    // little next to the step. The blocks of a step dropped for room are
+    // handed on to the open step: memory the process already has, not new
+    // pages to be cleared.
+    static constexpr std::size_t LargeBlockBytes = std::size_t(2) << 20;
+    class Block {
+    public:
+        explicit Block(std::size_t capacity);
+        ~Block();
+        Block(Block&& other) noexcept;
+        Block& operator=(Block&& other) noexcept;
+        std::uint8_t* Data() const { return data_; }
+        std::size_t Capacity() const { return capacity_; }
+
+    private:
+        std::uint8_t* data_ = nullptr;
+        std::size_t capacity_ = 0;
+    };
+    struct Tile { // or a run of neighbouring tiles of one row of the grid, or rows of one
         Rect area;
-        std::unique_ptr<std::uint8_t[]> pixels; // the area's rows, packed
+        std::uint8_t* pixels; // the area's rows, packed, in one of the step's blocks
     };
     struct Step {
+        std::vector<Block> blocks;
+        std::size_t lastBlockUsed = 0;
         std::vector<Tile> tiles; // for a picture of the size the step left it at
         Raster whole;            // or the whole other picture, when `replaced`
         bool replaced = false;
@@ -103,15 +132,22 @@ private:
     };
 
     void BeforeTouch(Rect r) override;
-    void SaveTile(int index);
+    void SaveTiles(int row, int first, int end); // tiles [first, end) of a row of the grid
+    // Makes room in the open step's last block for at least one of `rows`
+    // rows; gives how many fit.
+    int RoomForRows(std::size_t rowBytes, int rows);
     bool Changed() const { return !open_.tiles.empty() || open_.replaced; }
     void FirstChange();
+    void KeepWhole(Raster old);
     void KeepWholeOld();
     void Abandon();
     static constexpr std::size_t NoStep = std::size_t(-1);
-    // Drops the oldest undo steps, then the furthest redo steps, till the
-    // bound holds; never `keep` (the step nearest the present state) nor an
-    // open step.
+    // Drops the oldest undo step, else the furthest redo step; never `keep`
+    // (the step nearest the present state, moved along) nor an open step.
+    bool DropOne(std::size_t& keep);
+    void Release(Step& step); // its bytes, and its blocks to spare_ while a step is open
+    void FreeSpare();
+    // Drops steps till the bound holds, spare blocks first.
     void Trim(std::size_t keep);
     static void SwapTile(Raster& picture, Tile& tile);
     static void SwapWhole(Raster& picture, Raster& kept);
@@ -122,6 +158,8 @@ private:
     std::deque<Step> steps_; // oldest first; those from cursor_ on can be redone
     std::size_t cursor_ = 0;
     std::size_t heldBytes_ = 0; // of steps_
+    std::vector<Block> spare_;  // blocks of steps dropped while one is open, for it
+    std::size_t spareBytes_ = 0;
     std::uint64_t baseRevision_ = 0; // the state before steps_[0]
     std::uint64_t nextRevision_ = 1;
 

@@ -4,7 +4,8 @@
 // The picture remembers the rectangle its writers touched since the last
 // TakeTouched, so that a Life run restores only what was drawn between two
 // generations. Writers through Bits() call MarkTouched for what they write,
-// before they write it: a run's guard keeps the old pixels at that moment.
+// before they write it: the guards (a run's, the undo history's) keep the old
+// pixels at that moment.
 #include "base/AlignedAllocator.h"
 #include "raster/Color.h"
 #include "raster/Rect.h"

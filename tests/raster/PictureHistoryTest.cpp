@@ -139,7 +139,9 @@ TEST(PictureHistory, AStepKeepsEachTileOnceAndOnlyTheTouchedOnes)
     EXPECT_EQ(history.BytesHeld() - grid, oneTile);
     picture.FillRect({0, 0, 640, 640}, RGB(2, 2, 2)); // everything: each of the 100 tiles once
     const std::size_t all = history.BytesHeld() - grid;
-    EXPECT_EQ(all, 100 * oneTile);
+    // In blocks that grow by a quarter: at most a fifth of them unused.
+    EXPECT_GE(all, 100 * oneTile);
+    EXPECT_LE(all, 125 * oneTile);
     for (int y = 0; y < 640; ++y) picture.ScanLine(y)[0] = 9;
     EXPECT_EQ(history.BytesHeld() - grid, all);
     history.EndStep({});
@@ -278,12 +280,51 @@ TEST(PictureHistory, MemoryStaysWithinTheBoundDroppingTheOldestSteps)
         ASSERT_LE(history.BytesHeld(), bound);
         ASSERT_TRUE(history.CanUndo()); // the newest step is always there
     }
-    EXPECT_EQ(history.UndoCount(), 3u);
-    for (int i = 11; i >= 9; --i) {
+    // Steps of 3 MB and a little more in a bound of 10 MB: the newest two or three.
+    const int kept = int(history.UndoCount());
+    EXPECT_GE(kept, 2);
+    EXPECT_LE(kept, 3);
+    for (int i = 11; i >= 12 - kept; --i) {
         ASSERT_EQ(history.Undo(picture), (StepState{i}));
         EXPECT_TRUE(picture == states[std::size_t(i)]);
     }
     EXPECT_FALSE(history.CanUndo());
+}
+
+TEST(PictureHistory, LargeStepsTakeOverTheMemoryOfTheStepsTheyDrop)
+{
+    // Steps of some 20 MB, in large blocks: each new one is recorded into the
+    // blocks of the oldest, dropped for room, and into new ones where those
+    // are too few.
+    constexpr std::size_t bound = 60'000'000;
+    PictureHistory history(bound);
+    Raster picture = RandomPicture(3000, 2000, 18);
+    std::vector<Raster> last{picture};
+    for (int i = 1; i <= 6; ++i) {
+        history.BeginStep(picture, {i - 1});
+        for (int y = 0; y < picture.Height(); y += 7) {
+            picture.ScanLine(y)[std::size_t(y + i) % picture.Stride()] ^= 0xFF;
+            ASSERT_LE(history.BytesHeld(), bound);
+        }
+        picture.FillRect({i, i, 3000, 2000}, RGB(i, 2 * i, 3 * i));
+        history.EndStep({i});
+        ASSERT_LE(history.BytesHeld(), bound);
+        last.push_back(picture);
+        if (last.size() > 4) last.erase(last.begin());
+    }
+    // last holds the states after steps 3 to 6.
+    const int kept = int(history.UndoCount());
+    ASSERT_GE(kept, 2);
+    ASSERT_LE(kept, 3);
+    for (int i = 5; i >= 6 - kept; --i) {
+        ASSERT_EQ(history.Undo(picture), (StepState{i}));
+        EXPECT_TRUE(picture == last[std::size_t(i - 3)]);
+    }
+    EXPECT_FALSE(history.CanUndo());
+    for (int i = 7 - kept; i <= 6; ++i) {
+        ASSERT_EQ(history.Redo(picture), (StepState{i}));
+        EXPECT_TRUE(picture == last[std::size_t(i - 3)]);
+    }
 }
 
 TEST(PictureHistory, TheNewestStepIsKeptEvenAloneOverTheBound)
