@@ -53,7 +53,9 @@ void TForm1::CreateCommands()
     palette_ = std::make_unique<PaletteCommands>(PaletteControls{
         .pallete = pallete, .penimage = penimage, .StatusBar1 = StatusBar1, .PenColor = PenColor, .PenSize = PenSize});
     files_ = std::make_unique<FileCommands>(FileControls{.Image1 = Image1, .StatusBar1 = StatusBar1, .Open1 = Open1});
-    clipboard_ = std::make_unique<ClipboardCommands>(ClipboardControls{.Image1 = Image1, .Edit6 = Edit6, .Edit7 = Edit7});
+    clipboard_ = std::make_unique<ClipboardCommands>(ClipboardControls{
+        .Image1 = Image1, .Edit6 = Edit6, .Edit7 = Edit7,
+        .ReplacePicture = [this](Raster pasted) { history_->ReplacePicture(std::move(pasted)); }});
     help_ = std::make_unique<HelpCommands>(HelpControls{.AboutBox = AboutBox, .MainWindow = this});
     diagnostics_ = std::make_unique<Diagnostics>(DiagnosticsControls{.Image1 = Image1, .pallete = pallete});
     history_ = std::make_unique<HistoryCommands>(HistoryControls{

@@ -19,7 +19,7 @@ bool ClipboardCommands::ImagePasteExecute()
     std::optional<Raster> pasted = PictureFromClipboard();
     if (!pasted) return false; // no image there: nothing changes, silently
     const int width = pasted->Width(), height = pasted->Height();
-    Image1->SetPicture(std::move(*pasted));
+    ReplacePicture(std::move(*pasted));
     // Pixel counts, not cells: the pasted picture is not scaled to nStretch.
     Edit6->setText(QString::number(width));
     Edit7->setText(QString::number(height));

@@ -3,11 +3,16 @@
 // by the main window with the controls these commands may touch.
 #include "platform/Image.h"
 
+#include <functional>
+
 class QLineEdit;
 
 struct ClipboardControls {
     TImage* Image1;
     QLineEdit *Edit6, *Edit7;
+    // Puts a pasted picture in place of the Raster (through the undo history,
+    // which keeps the old one by move).
+    std::function<void(Raster)> ReplacePicture;
 };
 
 class ClipboardCommands : private ClipboardControls {

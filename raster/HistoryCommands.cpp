@@ -40,6 +40,12 @@ void HistoryCommands::Record(const std::function<void()>& change, StepKeeps keep
     change();
 }
 
+void HistoryCommands::ReplacePicture(Raster replacement)
+{
+    history_.ReplacePicture(Picture(), std::move(replacement));
+    Image1->update();
+}
+
 void HistoryCommands::BeginStroke()
 {
     // A release that never came (it went to a message box) ends the last stroke here.

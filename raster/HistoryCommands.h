@@ -35,6 +35,8 @@ public:
     // before and after, and with PictureAndArea the cell size and the area.
     // A step begun inside another one (a fill during a run) joins it.
     void Record(const std::function<void()>& change, StepKeeps keeps = StepKeeps::Picture);
+    // The whole picture replaced (a paste): the old one is kept by move, not copied.
+    void ReplacePicture(Raster replacement);
     // A pen stroke: one step from the press to the release.
     void BeginStroke();
     void EndStroke();

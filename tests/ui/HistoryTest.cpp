@@ -107,7 +107,10 @@ TEST_F(HistoryTest, APasteOfAnotherSizeIsTakenBackWithTheRastersSize)
     QImage image(200, 150, QImage::Format_RGB32);
     image.fill(qRgb(10, 200, 30));
     QGuiApplication::clipboard()->setImage(image);
+    const PictureHistory& history = form->CommandsForTests().History.History();
     ExpectUndoAndRedo([&] { Execute("ImagePaste"); });
+    // The step holds the old picture itself, once.
+    EXPECT_LE(history.BytesHeld(), std::size_t(4000 * 3000 * 3) + (std::size_t(1) << 20));
     EXPECT_EQ(Picture().Width(), 200);
     Undo1->trigger();
     EXPECT_EQ(Picture().Width(), 4000);
