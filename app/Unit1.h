@@ -87,7 +87,6 @@ public:
     const ScrollBoxMargins& MarginsForTests() const { return margins_; }
     WindowCommands CommandsForTests();
     void ExecuteForTests(const QString& actionName);
-    bool Running() const; // a Life run is going
 
     // ---- Handlers --------------------------------------------------------
     // Only those that combine several subsystems, and the window's own; every

@@ -132,8 +132,6 @@ WindowCommands TForm1::CommandsForTests()
     return {*area_, *fills_, *run_, *pen_, *palette_, *files_, *clipboard_, *help_, *diagnostics_, *history_};
 }
 
-bool TForm1::Running() const { return run_->Running(); }
-
 // A new picture is a new name, then a cleared area, with nothing to undo.
 void TForm1::FileNewExecute()
 {

@@ -332,14 +332,9 @@ void PictureHistory::Trim(std::size_t keep)
     }
 }
 
-std::optional<StepState> PictureHistory::Undo(Raster& picture)
+// Undo and redo alike: the step's pixels and the picture's trade places.
+void PictureHistory::SwapStep(Raster& picture, Step& step)
 {
-    if (!CanUndo()) return std::nullopt;
-    Step& step = steps_[cursor_ - 1];
-    if (picture.Width() != step.widthAfter || picture.Height() != step.heightAfter) {
-        Clear();
-        return std::nullopt;
-    }
     if (step.replaced) {
         SwapWhole(picture, step.whole);
         heldBytes_ -= step.bytes;
@@ -348,6 +343,17 @@ std::optional<StepState> PictureHistory::Undo(Raster& picture)
     } else {
         for (Tile& tile : step.tiles) SwapTile(picture, tile);
     }
+}
+
+std::optional<StepState> PictureHistory::Undo(Raster& picture)
+{
+    if (!CanUndo()) return std::nullopt;
+    Step& step = steps_[cursor_ - 1];
+    if (picture.Width() != step.widthAfter || picture.Height() != step.heightAfter) {
+        Clear();
+        return std::nullopt;
+    }
+    SwapStep(picture, step);
     const StepState state = step.before;
     --cursor_;
     Trim(cursor_);
@@ -362,14 +368,7 @@ std::optional<StepState> PictureHistory::Redo(Raster& picture)
         Clear();
         return std::nullopt;
     }
-    if (step.replaced) {
-        SwapWhole(picture, step.whole);
-        heldBytes_ -= step.bytes;
-        step.bytes = step.whole.SizeBytes();
-        heldBytes_ += step.bytes;
-    } else {
-        for (Tile& tile : step.tiles) SwapTile(picture, tile);
-    }
+    SwapStep(picture, step);
     const StepState state = step.after;
     ++cursor_;
     Trim(cursor_ - 1);

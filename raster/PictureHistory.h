@@ -149,6 +149,7 @@ private:
     void FreeSpare();
     // Drops steps till the bound holds, spare blocks first.
     void Trim(std::size_t keep);
+    void SwapStep(Raster& picture, Step& step);
     static void SwapTile(Raster& picture, Tile& tile);
     static void SwapWhole(Raster& picture, Raster& kept);
 

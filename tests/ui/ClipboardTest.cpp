@@ -261,7 +261,7 @@ TEST_F(ClipboardDuringRunTest, APasteEndsTheRunAndKeepsThePastedPicture)
         Execute("LifeStart");
         EXPECT_GE(pauses, 2);
         EXPECT_TRUE(dialogs->Messages.empty());
-        EXPECT_FALSE(form->Running());
+        EXPECT_FALSE(form->CommandsForTests().Run.Running());
         EXPECT_TRUE(Picture() == pasted);
         EXPECT_EQ(Generation(), 0);
         EXPECT_EQ(StatusBar2->PanelText(0), "世代:     0 ");

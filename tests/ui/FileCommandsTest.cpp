@@ -52,17 +52,6 @@ protected:
 
     void FillWholePicture(TColor c) { Picture().FillRect({0, 0, 4000, 3000}, c); }
 
-    // Chooses `path` in the open dialog and runs Open as the menu does.
-    void Open(const std::string& path)
-    {
-        dialogs->OpenNames.push_back(path);
-        Execute("FileOpen");
-    }
-    void SaveAs(const std::string& path)
-    {
-        dialogs->SaveNames.push_back(path);
-        Execute("FileSaveAs");
-    }
 
     void ExpectFileNameShown(const std::string& name)
     {

@@ -123,6 +123,17 @@ protected:
     const std::string& FileName() const { return form->CommandsForTests().Files.CurrentFileName(); }
     const ScrollBoxMargins& Margins() const { return form->MarginsForTests(); }
     void Execute(const char* action) { form->ExecuteForTests(action); }
+    // Chooses `path` in the open or save dialog and runs the command as the menu does.
+    void Open(const std::string& path)
+    {
+        dialogs->OpenNames.push_back(path);
+        Execute("FileOpen");
+    }
+    void SaveAs(const std::string& path)
+    {
+        dialogs->SaveNames.push_back(path);
+        Execute("FileSaveAs");
+    }
     // The active area is the drawing surface's size; its picture is the Raster.
     Raster& Picture() const { return Image1->Picture(); }
     int AreaWidth() const { return Image1->width(); }

@@ -46,16 +46,6 @@ bool IsPngFile(const std::string& path)
 
 class PngFileTest : public FormTest {
 protected:
-    void Open(const std::string& path)
-    {
-        dialogs->OpenNames.push_back(path);
-        Execute("FileOpen");
-    }
-    void SaveAs(const std::string& path)
-    {
-        dialogs->SaveNames.push_back(path);
-        Execute("FileSaveAs");
-    }
     // The Raster after opening `path` over a sentinel colour.
     Raster OpenedOverSentinel(const std::string& path)
     {
