@@ -125,8 +125,8 @@ TEST_F(LifeTool, StatsGiveTheCountsOfEachGenerationOfTheSameRun)
     expected << "generation,total,red,green,blue\n";
     Raster picture = LoadBmpFile(Path("in.bmp"));
     LifeRun run(picture, picture.Width(), picture.Height(), 1, {100, 100, 100});
-    for (int g = 1; g <= 6; ++g) {
-        const Population p = run.Step();
+    for (int g = 0; g <= 6; ++g) {
+        const Population p = g == 0 ? run.CurrentCounts() : run.Step();
         expected << g << ',' << p.Total << ',' << p.Red << ',' << p.Green << ',' << p.Blue << '\n';
     }
     EXPECT_EQ(LoadBmpFile(Path("out.bmp")), picture) << "the same engine, the same picture";
