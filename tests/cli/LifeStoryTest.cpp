@@ -158,3 +158,16 @@ TEST_F(LifeTool, PlotIsWellFormedSvgAndFramesArePngsOfTheRun)
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) ASSERT_EQ(frame.Pixel(x, y), picture.Pixel(x, y)) << x << "," << y;
 }
+
+TEST_F(LifeTool, ThePlotStartsAtGenerationZero)
+{
+    WriteStartPicture();
+    // A short run draws a dot for each generation of each of the four series.
+    for (int generations : {0, 1, 3}) {
+        SCOPED_TRACE(generations);
+        const CommandResult r = Run(Path("in.bmp") + " " + Path("out.bmp") + " --generations " +
+                                    std::to_string(generations) + " --plot " + Path("run.svg"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(CountElements(ReadWholeFile(Path("run.svg")), "circle"), 4 * (generations + 1));
+    }
+}
