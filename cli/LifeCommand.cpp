@@ -8,6 +8,7 @@
 #include "io/BmpWriter.h"
 #include "io/PictureWriter.h"
 #include "life/LifeRun.h"
+#include "life/PopulationHistory.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -32,6 +33,9 @@ const char* const Usage =
     "Each of red, green and blue is a Life world of its own: a channel value above\n"
     "its threshold is alive; a cell with two living neighbours keeps its value, one\n"
     "with three takes the exclusive-or of theirs, every other cell becomes 0.\n"
+    "As in the window, the run first draws the outer rows and columns of the picture\n"
+    "black (the frame); the cells are the pixels inside it, at the --cell size.\n"
+    "Generation 0 is the input as the first generation sees it, after the frame.\n"
     "IN is read as PNG when it begins with the PNG signature, whatever its name.\n"
     "IN or OUT may be '-' for standard input or standard output.\n"
     "\n"
@@ -39,9 +43,9 @@ const char* const Usage =
     "  --generations=N      run N generations (required; 0 to 2147483647)\n"
     "  --cell=1|2|4|8       cell size in pixels (default 1)\n"
     "  --thresholds=R,G,B   thresholds of the three channels (default 128,128,128)\n"
-    "  --stats=FILE.csv     one line per generation: generation,total,red,green,blue\n"
-    "                       after a header line; '-' for standard output\n"
-    "  --plot=FILE.svg      the four populations over the run as an SVG line chart\n"
+    "  --stats=FILE.csv     one line per generation from 0: generation,total,red,\n"
+    "                       green,blue after a header line; '-' for standard output\n"
+    "  --plot=FILE.svg      the four populations from generation 0 as an SVG chart\n"
     "  --frames=DIR         the picture as PNG every K generations, generation 0\n"
     "                       included, as DIR/frame-000000.png and so on\n"
     "  --every=K            the K for --frames (default 1)\n"
@@ -52,7 +56,8 @@ const char* const Usage =
     "Every output file replaces an old one only once it is written whole: a run that\n"
     "fails or is stopped leaves the old files as they were.\n"
     "When standard error is a terminal, a run that takes longer than a second shows\n"
-    "its progress there.\n"
+    "its progress there, with the time left once it can be estimated; a terminal\n"
+    "without control codes (TERM dumb or unset) gets a plain line every few seconds.\n"
     "\n"
     "Exit status:\n"
     "  0  success\n"
@@ -229,10 +234,15 @@ int RunLife(int argc, char** argv)
     // What Start does: the black frame and the work picture, then generation
     // after generation.
     LifeRun run(picture, W, H, n, options.thresholds);
-    Population counts;
-    std::vector<Population> history;
+    // Generation 0 is the input as the first generation sees it.
+    Population counts = run.CurrentCounts();
+    PopulationHistory history;
+    if (plot) history.Record(0, counts);
     std::FILE* csv = stats ? stats->Stream() : nullptr;
-    if (csv) WriteStatsHeader(csv);
+    if (csv) {
+        WriteStatsHeader(csv);
+        WriteStatsLine(csv, 0, counts);
+    }
     Failures failures;
     bool framesFailed = false;
     auto frame = [&](std::int64_t g) {
@@ -249,7 +259,7 @@ int RunLife(int argc, char** argv)
         ForEachGeneration(1, options.generations, [&](std::int64_t g) {
             counts = run.Step();
             if (csv) WriteStatsLine(csv, g, counts);
-            if (plot) history.push_back(counts);
+            if (plot) history.Record(g, counts);
             frame(g);
             progress.Update(g);
         });
@@ -263,7 +273,7 @@ int RunLife(int argc, char** argv)
     if (stats) failures.Try([&] { stats->Commit(); });
     if (plot)
         failures.Try([&] {
-            WritePopulationChart(plot->Stream(), 1, history);
+            WritePopulationChart(plot->Stream(), history);
             plot->Commit();
         });
     if (failures.Report()) return 2;

@@ -33,10 +33,25 @@ void CheckReadable(const std::string& name)
     ::close(fd);
 }
 
+// The shared readers and writers speak the window's language; the tools say
+// the same in English, chosen by the kind of error.
+std::string EnglishReason(const Exception& error)
+{
+    if (dynamic_cast<const EInvalidGraphic*>(&error)) return "not a valid BMP picture";
+    if (dynamic_cast<const EReadError*>(&error)) return "read error";
+    if (dynamic_cast<const EWriteError*>(&error)) return "write error";
+    if (dynamic_cast<const EFCreateError*>(&error)) return "cannot create";
+    if (dynamic_cast<const EFOpenError*>(&error)) return "cannot open";
+    // Written in English where they are thrown.
+    if (dynamic_cast<const EPictureTooLarge*>(&error) || dynamic_cast<const EBmpTooLarge*>(&error))
+        return error.what();
+    return "failed";
+}
+
 // The line for a failed write: the system's reason where there is one.
 CommandError OutputError(const std::string& name, const Exception& error, int reason)
 {
-    return CommandError(name + ": " + (reason != 0 ? SystemReason(reason) : std::string(error.what())));
+    return CommandError(name + ": " + (reason != 0 ? SystemReason(reason) : EnglishReason(error)));
 }
 
 // Runs `step` on an output; our errors become "name: reason".
@@ -47,7 +62,7 @@ void Guarded(const std::string& name, Step&& step)
         errno = 0;
         step();
     } catch (const EBmpTooLarge& error) {
-        throw CommandError(name + ": " + error.what());
+        throw CommandError(name + ": " + EnglishReason(error));
     } catch (const Exception& error) {
         throw OutputError(name, error, errno);
     }
@@ -171,10 +186,8 @@ Raster ReadPicture(const std::string& name, const BmpSizeCheck& check)
         return LoadPictureFile(name, check);
     } catch (const CommandError&) {
         throw;
-    } catch (const EInvalidGraphic&) {
-        throw CommandError((name == "-" ? std::string("standard input") : name) + ": not a valid BMP picture");
     } catch (const Exception& error) {
-        throw CommandError((name == "-" ? std::string("standard input") : name) + ": " + error.what());
+        throw CommandError((name == "-" ? std::string("standard input") : name) + ": " + EnglishReason(error));
     }
 }
 

@@ -323,3 +323,25 @@ Population LifeRun::Counts()
     counts.Total = counts.Red + counts.Green + counts.Blue;
     return counts;
 }
+
+Population LifeRun::CurrentCounts() const
+{
+    if (!hasCells_ || picture_.Width() != pictureWidth_ || picture_.Height() != pictureHeight_) return {};
+    // Byte k of a pixel is blue, green, red.
+    const int threshold[3] = {ThresholdOf(thresholds_, 0), ThresholdOf(thresholds_, 1), ThresholdOf(thresholds_, 2)};
+    long long living[3] = {0, 0, 0};
+    const std::uint8_t* bits = picture_.Bits();
+    for (int r = 0; r < rows_; ++r) {
+        const std::uint8_t* line = bits + std::size_t(1 + r * cellSize_) * picture_.Stride();
+        for (int c = 0; c < columns_; ++c) {
+            const std::uint8_t* pixel = line + std::size_t(1 + c * cellSize_) * 3;
+            for (int k = 0; k < 3; ++k) living[k] += Alive(pixel[k], threshold[k]);
+        }
+    }
+    Population counts;
+    counts.Blue = int(living[0]);
+    counts.Green = int(living[1]);
+    counts.Red = int(living[2]);
+    counts.Total = counts.Red + counts.Green + counts.Blue;
+    return counts;
+}

@@ -47,6 +47,11 @@ public:
     // the size it had at the start computes nothing and is left alone.
     Population Step();
 
+    // The populations of the picture as it is now, as the next Step sees its
+    // cells (after the frame, at the cell size's sample pixels): the counts of
+    // generation 0 before the first Step.
+    Population CurrentCounts() const;
+
 private:
     template <class T>
     using AlignedRow = std::vector<T, AlignedAllocator<T>>;

@@ -36,7 +36,7 @@ TEST_F(Bmp2PpmCommand, BadFilesGiveTheReadersMessage)
         {Path("in.bmp"), nullptr},
         {Path("missing.bmp") + " " + Path("out.ppm"), "No such file or directory"},
         {Path("text.bmp") + " " + Path("out.ppm"), "not a valid BMP picture"},
-        {Path("empty.bmp") + " " + Path("out.ppm"), "ストリームからの読み込みエラー"},
+        {Path("empty.bmp") + " " + Path("out.ppm"), "read error"},
         {Path("in.bmp") + " " + Path("no/folder/out.ppm"), nullptr},
     };
     for (const Case& c : cases) {

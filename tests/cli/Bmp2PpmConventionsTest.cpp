@@ -32,7 +32,7 @@ TEST_F(Bmp2PpmTool, ErrorsAreOneLineNamingWhatAndWhy)
         {"--colour x y", "pixolen-bmp2ppm: --colour: unknown option (see --help)\n"},
         {Path("missing.bmp") + " o.ppm", "pixolen-bmp2ppm: " + Path("missing.bmp") + ": No such file or directory\n"},
         {Path("text.bmp") + " o.ppm", "pixolen-bmp2ppm: " + Path("text.bmp") + ": not a valid BMP picture\n"},
-        {"- o.ppm </dev/null", "pixolen-bmp2ppm: standard input: ストリームからの読み込みエラー\n"},
+        {"- o.ppm </dev/null", "pixolen-bmp2ppm: standard input: read error\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

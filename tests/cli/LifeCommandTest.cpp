@@ -58,3 +58,30 @@ TEST_F(LifeCommand, BadArgumentsAndFilesGiveOneLineAndStatusTwo)
         ExpectOneLineFailure(Run(arguments));
     }
 }
+
+TEST_F(LifeCommand, GenerationZeroIsTheInputsCellsInsideTheFrame)
+{
+    // A full white picture: its outer rows and columns become the black frame.
+    Raster picture(12, 10);
+    picture.FillRect({0, 0, 12, 10}, RGB(255, 255, 255));
+    SaveBmpFile(picture, Path("in.bmp"));
+    struct Case { const char* options; const char* line; };
+    const Case cases[] = {
+        {" --generations 0", "240 80 80 80\n"},                      // 10 by 8 cells inside the frame
+        {" --generations 0 --cell 2", "60 20 20 20\n"},              // 5 by 4
+        {" --generations 0 --thresholds 255,100,255", "80 0 80 0\n"}, // green alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const CommandResult r = Run(Path("in.bmp") + " " + Path("out.bmp") + c.options);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, c.line);
+    }
+    const CommandResult stats = Run(Path("in.bmp") + " " + Path("out.bmp") + " --generations 0 --stats -");
+    EXPECT_EQ(stats.out, "generation,total,red,green,blue\n0,240,80,80,80\n");
+    const Raster out = LoadBmpFile(Path("out.bmp"));
+    EXPECT_EQ(out.Pixel(0, 4), 0u);
+    EXPECT_EQ(out.Pixel(11, 4), 0u);
+    EXPECT_EQ(out.Pixel(5, 9), 0u);
+    EXPECT_EQ(out.Pixel(5, 4), RGB(255, 255, 255));
+}

@@ -125,8 +125,8 @@ TEST_F(LifeTool, StatsGiveTheCountsOfEachGenerationOfTheSameRun)
     expected << "generation,total,red,green,blue\n";
     Raster picture = LoadBmpFile(Path("in.bmp"));
     LifeRun run(picture, picture.Width(), picture.Height(), 1, {100, 100, 100});
-    for (int g = 1; g <= 6; ++g) {
-        const Population p = run.Step();
+    for (int g = 0; g <= 6; ++g) {
+        const Population p = g == 0 ? run.CurrentCounts() : run.Step();
         expected << g << ',' << p.Total << ',' << p.Red << ',' << p.Green << ',' << p.Blue << '\n';
     }
     EXPECT_EQ(LoadBmpFile(Path("out.bmp")), picture) << "the same engine, the same picture";
@@ -157,4 +157,17 @@ TEST_F(LifeTool, PlotIsWellFormedSvgAndFramesArePngsOfTheRun)
     ASSERT_EQ(frame.Height(), picture.Height());
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) ASSERT_EQ(frame.Pixel(x, y), picture.Pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(LifeTool, ThePlotStartsAtGenerationZero)
+{
+    WriteStartPicture();
+    // A short run draws a dot for each generation of each of the four series.
+    for (int generations : {0, 1, 3}) {
+        SCOPED_TRACE(generations);
+        const CommandResult r = Run(Path("in.bmp") + " " + Path("out.bmp") + " --generations " +
+                                    std::to_string(generations) + " --plot " + Path("run.svg"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(CountElements(ReadWholeFile(Path("run.svg")), "circle"), 4 * (generations + 1));
+    }
 }

@@ -33,7 +33,7 @@ TEST_P(ToolFiles, AnInputThatIsNoRegularFileIsRefusedAtOnce)
     // Without the check this would wait for a writer until ctest's timeout.
     const CommandResult r = Run(Arguments(Path("pipe.bmp"), Path("out")));
     ExpectOneLineFailure(r);
-    EXPECT_NE(r.err.find("ファイル " + Path("pipe.bmp") + " は開けません"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(Path("pipe.bmp") + ": cannot open\n"), std::string::npos) << r.err;
     EXPECT_FALSE(std::filesystem::exists(Path("out")));
 }
 

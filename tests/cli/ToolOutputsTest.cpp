@@ -309,7 +309,7 @@ TEST_F(LifeOutputs, ThePictureIsWrittenFirstAndAFailingSideOutputGetsItsOwnLine)
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_EQ(r.err, "pixolen-life: " + Path("p.svg") + ": " + std::strerror(EFBIG) + "\n");
     EXPECT_EQ(LoadBmpFile(Path("out.bmp")).Width(), 16);
-    EXPECT_EQ(ReadWholeFile(Path("s.csv")).rfind("generation,total,red,green,blue\n1,", 0), 0u);
+    EXPECT_EQ(ReadWholeFile(Path("s.csv")).rfind("generation,total,red,green,blue\n0,", 0), 0u);
     ExpectOld({"p.svg"});
     EXPECT_EQ(TemporaryFilesIn(folder), 0);
 }
