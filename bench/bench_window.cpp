@@ -72,7 +72,9 @@ void BareSweep(benchmark::State& state)
 } // namespace
 
 // The whole picture, 4000 by 3000, is where the window's own share shows most:
-// WindowRun/4000/3000 over BareSweep/4000/3000 is the window's cost.
+// WindowRun/4000/3000 over BareSweep/4000/3000 gives the window's cost, and
+// WindowRunWholeScreen the same with as much of the picture shown as the
+// screen holds (an X server's screen under QT_QPA_PLATFORM=xcb).
 BENCHMARK(BareSweep)->Args({320, 240})->Args({1600, 1200})->Args({4000, 3000})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowRun)->Args({320, 240})->Args({1600, 1200})->Args({4000, 3000})->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowRunWholeScreen)->Args({4000, 3000})->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -108,8 +108,9 @@ bool TImage::PaintIntoSurface(QPainter& painter, QRect shown)
     const QPoint offset(int(toSurface.dx()), int(toSurface.dy()));
     if (offset.x() != toSurface.dx() || offset.y() != toSurface.dy()) return false;
     // Qt gives the area to paint as the engine's clip, in the surface's pixels;
-    // none means all of the surface.
-    const QRegion allowed = engine->systemClip().isEmpty() ? QRegion(surface.rect()) : engine->systemClip();
+    // without one it is not known where the control may write.
+    const QRegion allowed = engine->systemClip();
+    if (allowed.isEmpty()) return false;
     const QRegion target = allowed.intersected(shown.translated(offset)).intersected(surface.rect());
     for (const QRect& r : target) ConvertPartInto(picture_, r.translated(-offset), surface, r.topLeft());
     return true;
