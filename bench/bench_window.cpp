@@ -7,6 +7,7 @@
 #include "platform/Application.h"
 
 #include <QLineEdit>
+#include <QScreen>
 
 #include "bench/WindowBenchmarks.h"
 
@@ -30,11 +31,13 @@ void RandomPicture(Raster& picture, int W, int H)
     }
 }
 
-void WindowRun(benchmark::State& state)
+void RunInWindow(benchmark::State& state, bool wholeScreen)
 {
     const int W = int(state.range(0)), H = int(state.range(1));
     TForm1 form;
     form.show();
+    // As large as the screen: the most of the picture a user can watch.
+    if (wholeScreen) form.resize(form.screen()->availableGeometry().size());
     auto* Image1 = dynamic_cast<TImage*>(form.findChild<QWidget*>("Image1"));
     Image1->resize(W, H); // the active area
     form.findChild<QLineEdit*>("Edit2")->setText(QString::number(Generations));
@@ -47,6 +50,9 @@ void WindowRun(benchmark::State& state)
     state.counters["generations/s"] =
         benchmark::Counter(double(Generations) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void WindowRun(benchmark::State& state) { RunInWindow(state, false); }
+void WindowRunWholeScreen(benchmark::State& state) { RunInWindow(state, true); }
 
 void BareSweep(benchmark::State& state)
 {
@@ -65,8 +71,13 @@ void BareSweep(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BareSweep)->Args({320, 240})->Args({1600, 1200})->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowRun)->Args({320, 240})->Args({1600, 1200})->UseRealTime()->Unit(benchmark::kMillisecond);
+// The whole picture, 4000 by 3000, is where the window's own share shows most:
+// WindowRun/4000/3000 over BareSweep/4000/3000 gives the window's cost, and
+// WindowRunWholeScreen the same with as much of the picture shown as the
+// screen holds (an X server's screen under QT_QPA_PLATFORM=xcb).
+BENCHMARK(BareSweep)->Args({320, 240})->Args({1600, 1200})->Args({4000, 3000})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowRun)->Args({320, 240})->Args({1600, 1200})->Args({4000, 3000})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowRunWholeScreen)->Args({4000, 3000})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

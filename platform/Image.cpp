@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -78,11 +79,41 @@ void TImage::paintEvent(QPaintEvent* event)
     if (exposed.bottom() > shown.bottom())
         painter.fillRect(QRect(QPoint(exposed.left(), shown.bottom() + 1), QPoint(shown.right(), exposed.bottom())),
                          palette().window());
+    if (PaintIntoSurface(painter, shown)) return;
     // Converted here, in the surface's own form, Qt copies it row by row
     // instead of converting it on its worker threads at every repaint.
     ConvertPartToRgb32(picture_, shown, shown_);
     if (shown_.isNull()) return;
     painter.drawImage(shown.topLeft(), shown_, QRect(QPoint(0, 0), shown.size()));
+}
+
+// When the painter writes straight into the window's 32-bit surface at the
+// surface's own scale, the picture is converted right into it, inside the area
+// Qt paints: one pass over the pixels instead of a conversion and a copy,
+// which is most of a repaint of a large window during a run.
+bool TImage::PaintIntoSurface(QPainter& painter, QRect shown)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping()) return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return false;
+    auto& surface = *static_cast<QImage*>(device);
+    const QImage::Format format = surface.format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (surface.devicePixelRatio() != 1.0) return false;
+    const QTransform toSurface = painter.deviceTransform();
+    if (toSurface.type() > QTransform::TxTranslate) return false;
+    const QPoint offset(int(toSurface.dx()), int(toSurface.dy()));
+    if (offset.x() != toSurface.dx() || offset.y() != toSurface.dy()) return false;
+    // Qt gives the area to paint as the engine's clip, in the surface's pixels;
+    // without one it is not known where the control may write.
+    const QRegion allowed = engine->systemClip();
+    if (allowed.isEmpty()) return false;
+    const QRegion target = allowed.intersected(shown.translated(offset)).intersected(surface.rect());
+    for (const QRect& r : target) ConvertPartInto(picture_, r.translated(-offset), surface, r.topLeft());
+    return true;
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

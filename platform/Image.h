@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QPainter;
+
 enum class MouseButton { Left, Right, Middle };
 
 struct ShiftState {
@@ -37,6 +39,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool PaintIntoSurface(QPainter& painter, QRect shown);
+
     Raster picture_;
     QImage shown_; // the painted part, converted; kept to spare an allocation per paint
 };

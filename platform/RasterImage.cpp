@@ -72,13 +72,18 @@ void ConvertPartToRgb32(const Raster& picture, QRect part, QImage& into)
         into = QImage(std::max(into.width(), part.width()), std::max(into.height(), part.height()),
                       QImage::Format_RGB32);
     if (into.isNull()) return;
+    ConvertPartInto(picture, part, into, QPoint(0, 0));
+}
+
+void ConvertPartInto(const Raster& picture, QRect part, QImage& into, QPoint at)
+{
     auto row = RowToRgb32;
 #if defined(__x86_64__)
     if (__builtin_cpu_supports("avx2")) row = RowToRgb32Avx2;
 #endif
     const std::size_t stride = picture.Stride();
     const qsizetype line = into.bytesPerLine();
-    std::uint8_t* out = into.bits();
+    std::uint8_t* out = into.bits() + line * at.y() + qsizetype(at.x()) * 4;
     for (int y = 0; y < part.height(); ++y)
         row(picture.Bits() + std::size_t(part.top() + y) * stride + std::size_t(part.left()) * 3,
             reinterpret_cast<std::uint32_t*>(out + line * y), part.width());

@@ -17,6 +17,10 @@ QImage ImageOverRaster(Raster& picture);
 // the form a window's surface holds, so painting it is a plain copy.
 void ConvertPartToRgb32(const Raster& picture, QRect part, QImage& into);
 
+// The pixels of `part` (inside the Raster) as 32-bit opaque colours into the
+// 32-bit image `into` at `at`, where the part must fit; nothing else of it changes.
+void ConvertPartInto(const Raster& picture, QRect part, QImage& into, QPoint at);
+
 // Any image Qt can hold, converted to 24 bits: palettes give their colours,
 // transparency is not kept. A null image gives an empty Raster.
 Raster RasterFromImage(const QImage& image);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QImage>
+#include <QPalette>
+#include <QTest>
 
 #include <random>
 
@@ -50,4 +53,39 @@ TEST(PictureControl, ShowsEveryPixelOfThePictureAndTheBackgroundBesideIt)
                 }
             }
     }
+}
+
+// Painted in a window, the control writes the picture into the window's own
+// surface: only where it is seen, under a sibling laid over it nothing, and
+// at the control's place when it is moved partly out of its parent.
+TEST(PictureControl, ShowsThePictureInTheWindowSurfaceOnlyWhereItIsSeen)
+{
+    QWidget window;
+    window.resize(120, 90);
+    auto* control = new TImage(&window);
+    control->setGeometry(-13, -7, 100, 80);
+    control->SetPicture(RandomColours(90, 70, 7));
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(50, 40, 30, 25);
+    cover->setAutoFillBackground(true);
+    QPalette red = cover->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    cover->setPalette(red);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    control->repaint();
+
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const QImage& surface = *static_cast<QImage*>(device);
+    const QRgb background = window.palette().window().color().rgb();
+    const Raster& picture = control->Picture();
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const int px = x + 13, py = y + 7;
+            TColor expected = RGB(qRed(background), qGreen(background), qBlue(background));
+            if (cover->geometry().contains(x, y)) expected = RGB(255, 0, 0);
+            else if (px < 90 && py < 70) expected = picture.Pixel(px, py);
+            ASSERT_EQ(Drawn(surface, x, y), expected) << x << "," << y;
+        }
 }
