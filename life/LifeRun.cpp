@@ -307,6 +307,21 @@ void LifeRun::RestoreTouched(Rect t)
     }
 }
 
+namespace {
+
+// The living cells per channel, counted in the pixel's byte order (blue, green, red).
+Population PopulationOf(const long long (&living)[3])
+{
+    Population counts;
+    counts.Blue = int(living[0]);
+    counts.Green = int(living[1]);
+    counts.Red = int(living[2]);
+    counts.Total = counts.Red + counts.Green + counts.Blue;
+    return counts;
+}
+
+} // namespace
+
 Population LifeRun::Counts()
 {
     long long living[3] = {0, 0, 0};
@@ -316,12 +331,7 @@ Population LifeRun::Counts()
     const long long cells = (long long)columns_ * rows_;
     for (int k = 0; k < 3; ++k)
         if (ThresholdOf(thresholds_, k) < 0) living[k] = cells;
-    Population counts;
-    counts.Blue = int(living[0]);
-    counts.Green = int(living[1]);
-    counts.Red = int(living[2]);
-    counts.Total = counts.Red + counts.Green + counts.Blue;
-    return counts;
+    return PopulationOf(living);
 }
 
 Population LifeRun::CurrentCounts() const
@@ -338,10 +348,5 @@ Population LifeRun::CurrentCounts() const
             for (int k = 0; k < 3; ++k) living[k] += Alive(pixel[k], threshold[k]);
         }
     }
-    Population counts;
-    counts.Blue = int(living[0]);
-    counts.Green = int(living[1]);
-    counts.Red = int(living[2]);
-    counts.Total = counts.Red + counts.Green + counts.Blue;
-    return counts;
+    return PopulationOf(living);
 }
