@@ -180,7 +180,7 @@ void TForm1::CreateMenus()
     Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     Contents1->setShortcut(QKeySequence(Qt::Key_F1));
     Step1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    for (QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1, Step1})
+    for (QAction* item : ShortcutItems())
         item->setShortcutContext(Qt::WindowShortcut);
 }
 

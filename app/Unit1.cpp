@@ -138,7 +138,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     // Backspace, Esc and Ctrl with a letter type characters too.
     // A menu item's shortcut belongs to its command, also while the item is
     // disabled (nothing to undo, a run holding it): it types no character.
-    for (const QAction* item : {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1, Step1})
+    for (const QAction* item : ShortcutItems())
         for (const QKeySequence& keys : item->shortcuts())
             if (keys == QKeySequence(event->keyCombination())) return;
     const QWidget* focus = focusWidget();

@@ -14,6 +14,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -194,6 +195,11 @@ private:
     void CreateCommandTable();
     void CreateMenus();
     void CreateSpeedMenu();
+    // The menu items that have shortcuts of their own.
+    std::array<QAction*, 9> ShortcutItems() const
+    {
+        return {New1, Open1, Save1, SaveAs1, Exit1, Undo1, Redo1, Contents1, Step1};
+    }
     void CreateToolBars();
     void CreatePages();
     void CreateColourPage();

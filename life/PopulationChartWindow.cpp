@@ -255,14 +255,21 @@ void PopulationChartWindow::resizeEvent(QResizeEvent* event)
     Refresh(); // a merged history is drawn again for the new width
 }
 
-void PopulationChartWindow::SaveCsvExecute()
+// The program's save dialog for one kind of file.
+std::optional<std::string> PopulationChartWindow::AskSaveName(const char* title, const char* filter,
+                                                              const char* extension, const char* name)
 {
     FileDialogSettings settings;
-    settings.Title = "CSVで保存";
-    settings.Filter = "CSVファイル|*.csv|すべてのファイル|*.*";
-    settings.DefaultExt = "csv";
-    settings.FileName = "個体数.csv";
-    const auto chosen = Application()->GetDialogs().SaveFile(settings);
+    settings.Title = title;
+    settings.Filter = filter;
+    settings.DefaultExt = extension;
+    settings.FileName = name;
+    return Application()->GetDialogs().SaveFile(settings);
+}
+
+void PopulationChartWindow::SaveCsvExecute()
+{
+    const auto chosen = AskSaveName("CSVで保存", "CSVファイル|*.csv|すべてのファイル|*.*", "csv", "個体数.csv");
     if (!chosen) return;
     const std::string text = history_.Csv();
     SaveBytes(*chosen, QByteArray(text.data(), qsizetype(text.size())));
@@ -270,12 +277,7 @@ void PopulationChartWindow::SaveCsvExecute()
 
 void PopulationChartWindow::SavePngExecute()
 {
-    FileDialogSettings settings;
-    settings.Title = "PNGで保存";
-    settings.Filter = "PNGファイル|*.png|すべてのファイル|*.*";
-    settings.DefaultExt = "png";
-    settings.FileName = "個体数グラフ.png";
-    const auto chosen = Application()->GetDialogs().SaveFile(settings);
+    const auto chosen = AskSaveName("PNGで保存", "PNGファイル|*.png|すべてのファイル|*.*", "png", "個体数グラフ.png");
     if (!chosen) return;
     DrawNow();
     QByteArray bytes;

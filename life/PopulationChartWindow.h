@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class QAction;
 class QTimer;
@@ -54,6 +56,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static std::optional<std::string> AskSaveName(const char* title, const char* filter, const char* extension,
+                                                  const char* name);
     void DrawIfChanged();
     void Painted();
     int Columns() const; // pixel columns of the plot: the most points a series needs
