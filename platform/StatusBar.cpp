@@ -1,6 +1,7 @@
 #include "platform/StatusBar.h"
 
-#include <QLabel>
+#include "platform/StatusPanel.h"
+
 #include <QResizeEvent>
 
 namespace {
@@ -11,12 +12,11 @@ constexpr int BarHeight = 19;
 TStatusBar::TStatusBar(const std::vector<int>& panelWidths, QWidget* parent) : QWidget(parent)
 {
     for (std::size_t i = 0; i < panelWidths.size(); ++i) {
-        auto* panel = new QLabel(this);
+        auto* panel = new TStatusPanel(this);
         panel->setObjectName(QString("Panel%1").arg(i));
         panel->setFixedWidth(panelWidths[i]);
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
-        panel->setTextFormat(Qt::PlainText);
         panels_.push_back(panel);
     }
     setFixedHeight(BarHeight);
