@@ -1,10 +1,14 @@
-// A run of 100 generations through the real window (sweep, read-outs,
+// A run of 1000 generations through the real window (sweep, read-outs,
 // repaint, message dispatch), next to the bare run of the same area (its
-// start, frame and work picture included). Rates are per second of wall time,
+// start, frame and work picture included). A user's run goes on for up to
+// 100000 generations; at 1000 its start (the undo copy of the area, the lock)
+// is a small share, as it is for them. Rates are per second of wall time,
 // which is what the user sees; the CPU time column shows the GUI thread's share.
 #include "app/Unit1.h"
 #include "life/LifeRun.h"
 #include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/StatusBar.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -17,7 +21,7 @@
 
 namespace {
 
-constexpr int Generations = 100;
+constexpr int Generations = 1000;
 
 void RandomPicture(Raster& picture, int W, int H)
 {
@@ -50,6 +54,29 @@ void RunInWindow(benchmark::State& state, bool wholeScreen)
     state.counters["generations/s"] =
         benchmark::Counter(double(Generations) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+// The window's own part of a generation alone: the five read-outs, the
+// repaint and the messages, with no sweep between them; at the window's
+// opening size (0) and as large as the screen (1).
+void WindowShow(benchmark::State& state)
+{
+    TForm1 form;
+    form.show();
+    if (state.range(0) != 0) form.resize(form.screen()->availableGeometry().size());
+    auto* Image1 = dynamic_cast<TImage*>(form.findChild<QWidget*>("Image1"));
+    Image1->resize(4000, 3000);
+    RandomPicture(Image1->Picture(), 4000, 3000);
+    auto* bar = form.findChild<TStatusBar*>("StatusBar2");
+    int generation = 0;
+    for (auto _ : state) {
+        ++generation;
+        bar->SetPanelText(0, "世代:" + std::to_string(generation));
+        for (int i = 1; i < 5; ++i) bar->SetPanelText(i, "赤:" + std::to_string(generation * 7 % 100000));
+        Image1->repaint();
+        Application()->ProcessMessages();
+    }
+}
+BENCHMARK(WindowShow)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void WindowRun(benchmark::State& state) { RunInWindow(state, false); }
 void WindowRunWholeScreen(benchmark::State& state) { RunInWindow(state, true); }

@@ -11,7 +11,7 @@
 // been drawn since. At larger cell sizes the sweep works on a compact grid of
 // the sample pixels and draws each new cell as its block.
 #include "base/AlignedAllocator.h"
-#include "life/BandWorker.h"
+#include "base/BandWorker.h"
 #include "life/Population.h"
 #include "life/Rule.h"
 #include "life/Sweep.h"

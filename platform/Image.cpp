@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include "base/BandWorker.h"
 #include "platform/Application.h"
 #include "platform/RasterImage.h"
 
@@ -51,6 +52,8 @@ TImage::TImage(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+TImage::~TImage() = default;
 
 Raster& TImage::Picture()
 {
@@ -112,7 +115,10 @@ bool TImage::PaintIntoSurface(QPainter& painter, QRect shown)
     const QRegion allowed = engine->systemClip();
     if (allowed.isEmpty()) return false;
     const QRegion target = allowed.intersected(shown.translated(offset)).intersected(surface.rect());
-    for (const QRect& r : target) ConvertPartInto(picture_, r.translated(-offset), surface, r.topLeft());
+    qint64 pixels = 0;
+    for (const QRect& r : target) pixels += qint64(r.width()) * r.height();
+    if (!converter_ && pixels >= SharedConversionPixels) converter_ = std::make_unique<BandWorker>();
+    for (const QRect& r : target) ConvertPartInto(picture_, r.translated(-offset), surface, r.topLeft(), converter_.get());
     return true;
 }
 

@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
+class BandWorker;
 class QPainter;
 
 enum class MouseButton { Left, Right, Middle };
@@ -20,6 +22,7 @@ struct ShiftState {
 class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
+    ~TImage() override;
 
     // The picture; the first use creates it black at the control's size.
     Raster& Picture();
@@ -43,4 +46,8 @@ private:
 
     Raster picture_;
     QImage shown_; // the painted part, converted; kept to spare an allocation per paint
+    // A second thread for converting a large shown part, made the first time
+    // one is painted: a window as large as the screen shows millions of pixels
+    // at every generation of a run.
+    std::unique_ptr<BandWorker> converter_;
 };

@@ -1,5 +1,7 @@
 #include "platform/RasterImage.h"
 
+#include "base/BandWorker.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -75,7 +77,7 @@ void ConvertPartToRgb32(const Raster& picture, QRect part, QImage& into)
     ConvertPartInto(picture, part, into, QPoint(0, 0));
 }
 
-void ConvertPartInto(const Raster& picture, QRect part, QImage& into, QPoint at)
+void ConvertPartInto(const Raster& picture, QRect part, QImage& into, QPoint at, BandWorker* worker)
 {
     auto row = RowToRgb32;
 #if defined(__x86_64__)
@@ -83,10 +85,21 @@ void ConvertPartInto(const Raster& picture, QRect part, QImage& into, QPoint at)
 #endif
     const std::size_t stride = picture.Stride();
     const qsizetype line = into.bytesPerLine();
-    std::uint8_t* out = into.bits() + line * at.y() + qsizetype(at.x()) * 4;
-    for (int y = 0; y < part.height(); ++y)
-        row(picture.Bits() + std::size_t(part.top() + y) * stride + std::size_t(part.left()) * 3,
-            reinterpret_cast<std::uint32_t*>(out + line * y), part.width());
+    // Writable bits asked for once, before any second thread: asking detaches
+    // an image that shares its pixels.
+    std::uint8_t* const out = into.bits() + line * at.y() + qsizetype(at.x()) * 4;
+    const auto rows = [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            row(picture.Bits() + std::size_t(part.top() + y) * stride + std::size_t(part.left()) * 3,
+                reinterpret_cast<std::uint32_t*>(out + line * y), part.width());
+    };
+    constexpr int BandRows = 32;
+    if (worker == nullptr || qint64(part.width()) * part.height() < SharedConversionPixels) {
+        rows(0, part.height());
+        return;
+    }
+    const int bands = (part.height() + BandRows - 1) / BandRows;
+    worker->Run(bands, [&](int band) { rows(band * BandRows, std::min(part.height(), (band + 1) * BandRows)); });
 }
 
 Raster RasterFromImage(const QImage& image)

@@ -3,6 +3,8 @@
 // RasterFromImage copy the pixels; ImageOverRaster shares them.
 #include "raster/Raster.h"
 
+class BandWorker;
+
 #include <QImage>
 
 // The whole Raster as a 24-bit image (a null image for an empty Raster).
@@ -18,8 +20,11 @@ QImage ImageOverRaster(Raster& picture);
 void ConvertPartToRgb32(const Raster& picture, QRect part, QImage& into);
 
 // The pixels of `part` (inside the Raster) as 32-bit opaque colours into the
-// 32-bit image `into` at `at`, where the part must fit; nothing else of it changes.
-void ConvertPartInto(const Raster& picture, QRect part, QImage& into, QPoint at);
+// 32-bit image `into` at `at`, where the part must fit; nothing else of it
+// changes. With a worker, a part of SharedConversionPixels or more is shared
+// out between two threads (below that, waking one costs more than it saves).
+constexpr qint64 SharedConversionPixels = 256 * 1024;
+void ConvertPartInto(const Raster& picture, QRect part, QImage& into, QPoint at, BandWorker* worker = nullptr);
 
 // Any image Qt can hold, converted to 24 bits: palettes give their colours,
 // transparency is not kept. A null image gives an empty Raster.

@@ -2,6 +2,9 @@
 // only where the picture does not reach.
 #include "platform/Image.h"
 
+#include "base/BandWorker.h"
+#include "platform/RasterImage.h"
+
 #include <gtest/gtest.h>
 
 #include <QBackingStore>
@@ -88,4 +91,46 @@ TEST(PictureControl, ShowsThePictureInTheWindowSurfaceOnlyWhereItIsSeen)
             else if (px < 90 && py < 70) expected = picture.Pixel(px, py);
             ASSERT_EQ(Drawn(surface, x, y), expected) << x << "," << y;
         }
+}
+
+// A part large enough to be shared out between two threads comes out as it
+// does on one, and nothing around it is written.
+TEST(PictureConversion, ALargePartConvertedOnTwoThreadsIsTheSameAsOnOne)
+{
+    const Raster picture = RandomColours(900, 420, 11);
+    const QRect part(3, 5, 800, 397); // not a whole number of bands
+    ASSERT_GE(qint64(part.width()) * part.height(), SharedConversionPixels);
+    QImage alone(810, 410, QImage::Format_RGB32), shared(810, 410, QImage::Format_RGB32);
+    alone.fill(Qt::magenta);
+    shared.fill(Qt::magenta);
+    ConvertPartInto(picture, part, alone, QPoint(4, 2));
+    BandWorker worker;
+    ConvertPartInto(picture, part, shared, QPoint(4, 2), &worker);
+    EXPECT_EQ(shared, alone);
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x) {
+            const bool inside = x >= 4 && x < 804 && y >= 2 && y < 399;
+            const TColor expected = inside ? picture.Pixel(x - 4 + 3, y - 2 + 5) : RGB(255, 0, 255);
+            ASSERT_EQ(Drawn(shared, x, y), expected) << x << "," << y;
+        }
+}
+
+// A window large enough that its picture is converted on two threads.
+TEST(PictureControl, ALargeWindowShowsEveryPixelOfThePicture)
+{
+    QWidget window;
+    window.resize(760, 520);
+    auto* control = new TImage(&window);
+    control->setGeometry(0, 0, 760, 520);
+    control->SetPicture(RandomColours(740, 500, 5));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    control->repaint();
+
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    ASSERT_EQ(device->devType(), QInternal::Image);
+    const QImage& surface = *static_cast<QImage*>(device);
+    const Raster& picture = control->Picture();
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 740; ++x) ASSERT_EQ(Drawn(surface, x, y), picture.Pixel(x, y)) << x << "," << y;
 }

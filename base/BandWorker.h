@@ -1,9 +1,9 @@
 #pragma once
-// A second thread for the bands of rows, kept for the whole run. Each
-// generation the calling thread and the worker take bands one at a time,
-// whichever is free first, so a core that is busy with something else only
-// costs the bands it does not take. The rows on the bands' boundaries must be
-// reduced before Run: bands are computed in place.
+// A second thread for bands of rows, kept as long as its owner (a Life run,
+// the picture control). Each Run the calling thread and the worker take bands
+// one at a time, whichever is free first, so a core that is busy with
+// something else only costs the bands it does not take. Bands must not depend
+// on each other: both threads work in the same picture at once.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The two threads of a run share each generation's bands: every band is
 // computed exactly once, and Run returns only when all of them are done.
-#include "life/BandWorker.h"
+#include "base/BandWorker.h"
 
 #include <gtest/gtest.h>
 

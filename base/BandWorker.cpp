@@ -1,4 +1,4 @@
-#include "life/BandWorker.h"
+#include "base/BandWorker.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
