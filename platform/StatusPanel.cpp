@@ -79,13 +79,15 @@ void TStatusPanel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    std::vector<const Piece*> pieces;
+    // Copies (their glyphs are shared, not copied): a later piece may make
+    // the cache grow or start afresh.
+    std::vector<Piece> pieces;
     const QFontMetricsF metrics(font());
     qreal ascent = metrics.ascent(), descent = metrics.descent();
     for (QStringView text : Pieces(line)) {
-        pieces.push_back(&PieceOf(text.toString()));
-        ascent = std::max(ascent, pieces.back()->ascent);
-        descent = std::max(descent, pieces.back()->descent);
+        pieces.push_back(PieceOf(text.toString()));
+        ascent = std::max(ascent, pieces.back().ascent);
+        descent = std::max(descent, pieces.back().descent);
     }
 
     QPainter painter(this);
@@ -97,8 +99,8 @@ void TStatusPanel::paintEvent(QPaintEvent* event)
     // in from the left, centred in height, all pieces on one baseline.
     qreal x = inside.left() + QFontMetrics(font()).horizontalAdvance(u'x') / 2;
     const qreal baseline = inside.top() + (inside.height() - (ascent + descent)) / 2 + ascent;
-    for (const Piece* piece : pieces) {
-        for (const QGlyphRun& glyphs : piece->glyphs) painter.drawGlyphRun(QPointF(x, baseline - piece->ascent), glyphs);
-        x += piece->advance;
+    for (const Piece& piece : pieces) {
+        for (const QGlyphRun& glyphs : piece.glyphs) painter.drawGlyphRun(QPointF(x, baseline - piece.ascent), glyphs);
+        x += piece.advance;
     }
 }

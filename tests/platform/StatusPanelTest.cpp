@@ -91,3 +91,18 @@ TEST(StatusPanel, ADisabledPanelIsGreyedAsALabelIs)
     label.setEnabled(false);
     EXPECT_LE(DifferentSums(Rendered(panel, "赤:   255 "), Rendered(label, "赤:   255 ")), 4);
 }
+
+// More different pieces than the panel keeps: a line that fills the cache
+// while it is painted is still painted whole.
+TEST(StatusPanel, ALineOfMoreNewPiecesThanAreKeptIsPaintedWhole)
+{
+    TStatusPanel panel;
+    QLabel label;
+    LikeAPanel(panel);
+    LikeAPanel(label);
+    panel.setFixedWidth(2000);
+    label.setFixedWidth(2000);
+    QString line;
+    for (int i = 0; i < 100; ++i) line += QString("%1%2 ").arg(QChar(u'あ' + i % 80)).arg(QChar(u'a' + i % 26));
+    EXPECT_LE(DifferentSums(Rendered(panel, line), Rendered(label, line)), 40);
+}
