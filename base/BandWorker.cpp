@@ -1,5 +1,7 @@
 #include "base/BandWorker.h"
 
+#include <chrono>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -8,6 +10,7 @@ BandWorker::BandWorker() : thread_([this] { Loop(); }) {}
 
 BandWorker::~BandWorker()
 {
+    stopping_.store(true, std::memory_order_relaxed);
     {
         const std::lock_guard lock(mutex_);
         stop_ = true;
@@ -59,15 +62,39 @@ void BandWorker::Run(int count, const std::function<void(int)>& sweep)
     }
 }
 
+bool BandWorker::AwaitAwake(std::uint64_t seen) const
+{
+    const auto until = std::chrono::steady_clock::now() + SpinTime;
+    for (int spins = 0;; ++spins) {
+        if (ticket_.load(std::memory_order_acquire) != seen) return true;
+        if (stopping_.load(std::memory_order_relaxed)) return false;
+#if defined(__SSE2__)
+        _mm_pause();
+#endif
+        if (spins % 64 == 0) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::yield(); // to whatever else this core has to run
+        }
+    }
+}
+
 void BandWorker::Loop()
 {
     std::uint64_t seen = 0;
+    bool awake = false;
     while (true) {
-        {
+        // A busy owner's next Run comes within a fraction of a millisecond
+        // (a window shows a generation between two): waiting for it awake
+        // spares waking a sleeping core for every Run, which can take a tenth
+        // of a millisecond. When the last wait was longer than SpinTime (a
+        // paced run, an owner at rest) the worker sleeps at once.
+        const auto idleSince = std::chrono::steady_clock::now();
+        if (!awake || !AwaitAwake(seen)) {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stop_ || ticket_.load(std::memory_order_acquire) != seen; });
             if (stop_) return;
         }
+        awake = std::chrono::steady_clock::now() - idleSince < SpinTime;
         seen = Work();
     }
 }

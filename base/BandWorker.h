@@ -5,6 +5,7 @@
 // something else only costs the bands it does not take. Bands must not depend
 // on each other: both threads work in the same picture at once.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -24,6 +25,9 @@ public:
 
 private:
     void Loop();
+    // Waits for a new ticket without sleeping, for at most SpinTime; false
+    // when none came (or the worker is stopping).
+    bool AwaitAwake(std::uint64_t seen) const;
     // Takes bands of the generation in the ticket until none is left; gives
     // the last ticket seen.
     std::uint64_t Work();
@@ -41,6 +45,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false; // under mutex_
+    std::atomic<bool> stopping_{false}; // ends the wait awake at once
+    static constexpr std::chrono::microseconds SpinTime{2000};
     std::uint32_t generation_ = 0;
     std::thread thread_;
 };

@@ -1,11 +1,16 @@
-// The two threads of a run share each generation's bands: every band is
-// computed exactly once, and Run returns only when all of them are done.
+// The two threads share each Run's bands: every band is computed exactly
+// once, Run returns only when all of them are done, and the worker sleeps
+// when its owner pauses.
 #include "base/BandWorker.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#include <time.h>
 
 TEST(BandWorker, RunsEveryBandOnceAndReturnsWhenAllAreDone)
 {
@@ -33,4 +38,25 @@ TEST(BandWorker, EndsAtOnceWhateverTheWorkerIsDoing)
         for (int generation = 0; generation < attempt % 3; ++generation)
             worker.Run(1 + attempt % 5, [](int) {});
     }
+}
+
+// Between the Runs of a paced owner (long pauses) the worker sleeps: it does
+// not keep a core busy waiting for work that is far off.
+TEST(BandWorker, AWorkerWithLongPausesBetweenRunsSleepsThroughThem)
+{
+    BandWorker worker;
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    };
+    worker.Run(2, [](int) {});
+    const double before = cpu();
+    for (int run = 0; run < 25; ++run) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        worker.Run(2, [](int) {});
+    }
+    // Awake through every pause would be half a second of processor time,
+    // and awake for the first 2 ms of each one 50 ms.
+    EXPECT_LT(cpu() - before, 0.025);
 }
