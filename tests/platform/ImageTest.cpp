@@ -31,6 +31,18 @@ TColor Drawn(const QImage& shot, int x, int y)
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
 
+// The window's own surface once `control` has been painted into it; null
+// where the window is not shown or its surface is no image.
+const QImage* PaintedSurface(QWidget& window, TImage& control)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return nullptr;
+    control.repaint();
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image) return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
 } // namespace
 
 TEST(PictureControl, ShowsEveryPixelOfThePictureAndTheBackgroundBesideIt)
@@ -74,13 +86,9 @@ TEST(PictureControl, ShowsThePictureInTheWindowSurfaceOnlyWhereItIsSeen)
     QPalette red = cover->palette();
     red.setColor(QPalette::Window, Qt::red);
     cover->setPalette(red);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    control->repaint();
-
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    ASSERT_EQ(device->devType(), QInternal::Image);
-    const QImage& surface = *static_cast<QImage*>(device);
+    const QImage* painted = PaintedSurface(window, *control);
+    ASSERT_NE(painted, nullptr);
+    const QImage& surface = *painted;
     const QRgb background = window.palette().window().color().rgb();
     const Raster& picture = control->Picture();
     for (int y = 0; y < 90; ++y)
@@ -123,13 +131,9 @@ TEST(PictureControl, ALargeWindowShowsEveryPixelOfThePicture)
     auto* control = new TImage(&window);
     control->setGeometry(0, 0, 760, 520);
     control->SetPicture(RandomColours(740, 500, 5));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    control->repaint();
-
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    ASSERT_EQ(device->devType(), QInternal::Image);
-    const QImage& surface = *static_cast<QImage*>(device);
+    const QImage* painted = PaintedSurface(window, *control);
+    ASSERT_NE(painted, nullptr);
+    const QImage& surface = *painted;
     const Raster& picture = control->Picture();
     for (int y = 0; y < 500; ++y)
         for (int x = 0; x < 740; ++x) ASSERT_EQ(Drawn(surface, x, y), picture.Pixel(x, y)) << x << "," << y;
