@@ -2,6 +2,7 @@
 // once, Run returns only when all of them are done, and the worker sleeps
 // when its owner pauses.
 #include "base/BandWorker.h"
+#include "tests/CpuTime.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include <time.h>
 
 TEST(BandWorker, RunsEveryBandOnceAndReturnsWhenAllAreDone)
 {
@@ -45,18 +45,13 @@ TEST(BandWorker, EndsAtOnceWhateverTheWorkerIsDoing)
 TEST(BandWorker, AWorkerWithLongPausesBetweenRunsSleepsThroughThem)
 {
     BandWorker worker;
-    const auto cpu = [] {
-        timespec t{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-    };
     worker.Run(2, [](int) {});
-    const double before = cpu();
+    const double before = ProcessCpuSeconds();
     for (int run = 0; run < 25; ++run) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         worker.Run(2, [](int) {});
     }
     // Awake through every pause would be half a second of processor time,
     // and awake for the first 2 ms of each one 50 ms.
-    EXPECT_LT(cpu() - before, 0.025);
+    EXPECT_LT(ProcessCpuSeconds() - before, 0.025);
 }

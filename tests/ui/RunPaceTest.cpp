@@ -1,6 +1,7 @@
 // A run you can watch: its speed, one generation at a time, and the chart of
 // its populations, through the window.
 #include "tests/ui/FormFixture.h"
+#include "tests/CpuTime.h"
 #include "tests/RandomPicture.h"
 
 #include "life/LifeRun.h"
@@ -12,21 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <functional>
-
-namespace {
-
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 class RunPaceTest : public FormTest {
 protected:
@@ -125,11 +112,11 @@ TEST_F(RunPaceTest, TenAGenerationsSecondMakesTwentyInTwoSecondsAndIdlesBetween)
     RunFor([&] {
         if (!clock.isValid()) {
             clock.start();
-            cpuAtStart = CpuSeconds();
+            cpuAtStart = ProcessCpuSeconds();
         }
         if (clock.elapsed() >= 2000) Execute("LifeBreak");
     }, 50);
-    const double cpu = CpuSeconds() - cpuAtStart;
+    const double cpu = ProcessCpuSeconds() - cpuAtStart;
     EXPECT_NEAR(Generation(), 20, 2);
     EXPECT_LT(cpu, 0.6) << "busy between generations";
 }
