@@ -109,6 +109,17 @@ TEST_F(SaveDialogTest, SaveAsLetsOnlyTheOpenedOrSavedFileBeReplacedWithoutAsking
 class SaveChangesTest : public FormTest {
 protected:
     void Change() { Execute("ImageRandom"); }
+    // A new window on the screen, before each way is tried; changed or not.
+    void ShownForm()
+    {
+        NewForm();
+        form->show();
+    }
+    void ChangedForm()
+    {
+        ShownForm();
+        Change();
+    }
     std::size_t Asked() const { return dialogs->SaveChangesQuestions.size(); }
 
     // The ways a changed picture can be thrown away; each answers whether it
@@ -167,14 +178,11 @@ TEST_F(SaveChangesTest, NothingChangedOrJustSavedAsksNothing)
 {
     for (const Way& way : Ways()) {
         SCOPED_TRACE(way.Name);
-        NewForm();
-        form->show();
+        ShownForm();
         EXPECT_TRUE(way.Do(*this));
         EXPECT_EQ(Asked(), 0u);
 
-        NewForm();
-        form->show();
-        Change();
+        ChangedForm();
         dialogs->SaveNames = {saved};
         Execute("FileSave");
         ASSERT_TRUE(std::filesystem::exists(saved));
@@ -195,9 +203,7 @@ TEST_F(SaveChangesTest, CancelKeepsEverythingAsItWas)
 {
     for (const Way& way : Ways()) {
         SCOPED_TRACE(way.Name);
-        NewForm();
-        form->show();
-        Change();
+        ChangedForm();
         const Raster changed = Picture();
         dialogs->SaveChangesQuestions.clear();
         dialogs->SaveChangesAnswers = {SaveChangesAnswer::Cancel};
@@ -215,9 +221,7 @@ TEST_F(SaveChangesTest, DontSaveGoesOnAsWithoutTheQuestion)
 {
     for (const Way& way : Ways()) {
         SCOPED_TRACE(way.Name);
-        NewForm();
-        form->show();
-        Change();
+        ChangedForm();
         dialogs->SaveChangesQuestions.clear();
         dialogs->SaveChangesAnswers = {SaveChangesAnswer::Discard};
         EXPECT_TRUE(way.Do(*this));
@@ -230,9 +234,7 @@ TEST_F(SaveChangesTest, SaveWritesFirstAndACancelledSaveStopsEverything)
 {
     for (const Way& way : Ways()) {
         SCOPED_TRACE(way.Name);
-        NewForm();
-        form->show();
-        Change();
+        ChangedForm();
         const Raster changed = Picture();
         // Save as a new picture asks for a name; cancelling that stops here.
         dialogs->SaveChangesAnswers = {SaveChangesAnswer::Save};
