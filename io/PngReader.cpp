@@ -1,6 +1,7 @@
 #include "io/PngReader.h"
 
 #include "base/Exception.h"
+#include "io/PngCallback.h"
 
 #include <algorithm>
 #include <csetjmp>
@@ -25,15 +26,7 @@ struct PngReadState {
 void ReadBytes(png_structp png, png_bytep data, std::size_t length)
 {
     auto* state = static_cast<PngReadState*>(png_get_io_ptr(png));
-    bool failed = false;
-    try {
-        state->Source->Read(data, length);
-    } catch (...) {
-        state->ReadFailure = std::current_exception();
-        failed = true;
-    }
-    // Outside the handler: the jump must not leave a caught exception open.
-    if (failed) png_error(png, "read");
+    TransferForLibpng(png, state->ReadFailure, "read", [&] { state->Source->Read(data, length); });
 }
 
 void OnError(png_structp png, png_const_charp message)

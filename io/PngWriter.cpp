@@ -1,6 +1,7 @@
 #include "io/PngWriter.h"
 
 #include "base/Exception.h"
+#include "io/PngCallback.h"
 
 #include <csetjmp>
 #include <exception>
@@ -20,14 +21,7 @@ struct PngWriteState {
 void WriteBytes(png_structp png, png_bytep data, std::size_t length)
 {
     auto* state = static_cast<PngWriteState*>(png_get_io_ptr(png));
-    bool failed = false;
-    try {
-        state->Sink->Write(data, length);
-    } catch (...) {
-        state->WriteFailure = std::current_exception();
-        failed = true;
-    }
-    if (failed) png_error(png, "write");
+    TransferForLibpng(png, state->WriteFailure, "write", [&] { state->Sink->Write(data, length); });
 }
 
 void FlushNothing(png_structp) {} // the sink is flushed by its owner
