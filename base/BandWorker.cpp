@@ -1,7 +1,5 @@
 #include "base/BandWorker.h"
 
-#include <chrono>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

@@ -115,10 +115,11 @@ bool TImage::PaintIntoSurface(QPainter& painter, QRect shown)
     const QRegion allowed = engine->systemClip();
     if (allowed.isEmpty()) return false;
     const QRegion target = allowed.intersected(shown.translated(offset)).intersected(surface.rect());
-    qint64 pixels = 0;
-    for (const QRect& r : target) pixels += qint64(r.width()) * r.height();
-    if (!converter_ && pixels >= SharedConversionPixels) converter_ = std::make_unique<BandWorker>();
-    for (const QRect& r : target) ConvertPartInto(picture_, r.translated(-offset), surface, r.topLeft(), converter_.get());
+    for (const QRect& r : target) {
+        if (!converter_ && qint64(r.width()) * r.height() >= SharedConversionPixels)
+            converter_ = std::make_unique<BandWorker>();
+        ConvertPartInto(picture_, r.translated(-offset), surface, r.topLeft(), converter_.get());
+    }
     return true;
 }
 
