@@ -59,13 +59,13 @@ Raster DecodeWhole(BmpSource& source, std::uint64_t maxPixelBytes)
     return DecodeKept(source, info, info.width, int(info.rows));
 }
 
-[[noreturn]] void TooLarge(const BmpInfo& info)
-{
-    throw EPictureTooLarge("picture of " + std::to_string(info.width) + " x " + std::to_string(info.rows) +
-                           " pixels does not fit in memory");
-}
-
 } // namespace
+
+EPictureTooLarge::EPictureTooLarge(std::uint64_t width, std::uint64_t height)
+    : Exception("picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels does not fit in memory")
+{
+}
 
 std::uint64_t PhysicalMemory()
 {
@@ -73,18 +73,23 @@ std::uint64_t PhysicalMemory()
     return pages > 0 && pageSize > 0 ? std::uint64_t(pages) * std::uint64_t(pageSize) : NoCeiling;
 }
 
+void RefuseBeyondPhysicalMemory(std::uint64_t width, std::uint64_t height)
+{
+    if (width * height * 3 > PhysicalMemory()) throw EPictureTooLarge(width, height);
+}
+
 Raster LoadWholeBmp(BmpSource& source, const BmpSizeCheck& check)
 {
     const BmpInfo info = ReadBmpInfo(source, NoCeiling);
     // More than the machine's memory would only be refused later, or fill it.
-    if (std::uint64_t(info.width) * std::uint64_t(info.rows) * 3 > PhysicalMemory()) TooLarge(info);
+    RefuseBeyondPhysicalMemory(std::uint64_t(info.width), std::uint64_t(info.rows));
     if (check) check(info.width, int(info.rows));
     try {
         return DecodeKept(source, info, info.width, int(info.rows));
     } catch (const std::bad_alloc&) {
-        TooLarge(info);
+        throw EPictureTooLarge(std::uint64_t(info.width), std::uint64_t(info.rows));
     } catch (const std::length_error&) {
-        TooLarge(info);
+        throw EPictureTooLarge(std::uint64_t(info.width), std::uint64_t(info.rows));
     }
 }
 

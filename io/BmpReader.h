@@ -25,7 +25,10 @@ Raster DecodeBmp(std::span<const std::uint8_t> file, std::uint64_t maxPixelBytes
 
 // A picture that needs more memory than this machine can give it.
 class EPictureTooLarge : public Exception {
+public:
     using Exception::Exception;
+    // "picture of W x H pixels does not fit in memory"
+    EPictureTooLarge(std::uint64_t width, std::uint64_t height);
 };
 
 // Given the picture's size from the header before a pixel is decoded; may
@@ -34,6 +37,9 @@ using BmpSizeCheck = std::function<void(int width, int height)>;
 
 // The bytes of memory this machine has: no whole picture larger is decoded.
 std::uint64_t PhysicalMemory();
+// Throws EPictureTooLarge when a whole picture of width x height would need
+// more than that.
+void RefuseBeyondPhysicalMemory(std::uint64_t width, std::uint64_t height);
 
 // The whole picture from a source, for the tools: checked against the
 // machine's memory and by `check` before a pixel is decoded.

@@ -22,9 +22,7 @@ bool HoldsPng(BmpSource& source)
 BmpKeep WholeWithinMemory(const BmpSizeCheck& check = {})
 {
     return [check](int width, int height) {
-        if (std::uint64_t(width) * std::uint64_t(height) * 3 > PhysicalMemory())
-            throw EPictureTooLarge("picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                                   " pixels does not fit in memory");
+        RefuseBeyondPhysicalMemory(std::uint64_t(width), std::uint64_t(height));
         if (check) check(width, height);
         return std::pair{width, height};
     };

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <string>
 #include <vector>
 
 #include <png.h>
@@ -161,8 +160,7 @@ BmpPart DecodePngPart(BmpSource& source, const BmpKeep& keep)
         row.resize(png_get_rowbytes(reader.Png(), reader.Info()));
         part.Pixels = Raster(std::clamp(keepWidth, 0, part.Width), std::clamp(keepHeight, 0, part.Height));
     } catch (const std::bad_alloc&) {
-        throw EPictureTooLarge("picture of " + std::to_string(part.Width) + " x " + std::to_string(part.Height) +
-                               " pixels does not fit in memory");
+        throw EPictureTooLarge(std::uint64_t(part.Width), std::uint64_t(part.Height));
     }
     if (!ReadRows(reader.Png(), reader.Info(), row.data(), layout, &part.Pixels)) Failed(state);
     return part;
